@@ -1,0 +1,153 @@
+#include "platform/label.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/widget_support.h"
+
+namespace tk {
+namespace {
+
+// The caption as it is displayed: CR LF (and a lone LF or CR) become line breaks.
+QStringList displayedLines(const QString& caption) {
+  QString text = caption;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text.split(QLatin1Char('\n'));
+}
+
+// The caption laid out line by line, each line placed at its own top (left-aligned; alignment is applied when
+// painting).
+struct CaptionLayout {
+  std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+  double width = 0;   // the widest line
+  double height = 0;  // from the first line's top to the last line's bottom
+};
+
+void layOut(CaptionLayout& result, const QString& caption, const QFont& font, double wrapWidth, int linePitch) {
+  const QFontMetricsF metrics(font);
+  const double pitch = linePitch > 0 ? linePitch : metrics.lineSpacing();
+  QTextOption option;
+  option.setWrapMode(wrapWidth > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  double top = 0;
+  int lines = 0;
+  for (const QString& paragraph : displayedLines(caption)) {
+    auto layout = std::make_unique<QTextLayout>(paragraph, font);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    for (;;) {
+      QTextLine line = layout->createLine();
+      if (!line.isValid()) break;
+      line.setLineWidth(wrapWidth > 0 ? wrapWidth : 1e6);
+      line.setPosition(QPointF(0, top));
+      result.width = std::max(result.width, line.naturalTextWidth());
+      top += pitch;
+      ++lines;
+    }
+    layout->endLayout();
+    result.paragraphs.push_back(std::move(layout));
+  }
+  result.height = lines > 0 ? (lines - 1) * pitch + metrics.height() : 0;
+}
+
+}  // namespace
+
+Label::Label(QWidget* parent, const QString& name, int index) : Control(parent, name, index) {}
+
+void Label::setCaption(const QString& caption) {
+  if (caption_ == caption) return;
+  caption_ = caption;
+  fitToCaption();
+  update();
+}
+
+void Label::setForeColor(const QColor& color) {
+  foreColor_ = color;
+  update();
+}
+
+void Label::setDesignFont(const QString& family, double points, bool bold) {
+  setFont(detail::designFont(family, points, bold));
+}
+
+void Label::setAlignment(Qt::Alignment alignment) {
+  alignment_ = alignment;
+  update();
+}
+
+void Label::setAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  fitToCaption();
+}
+
+void Label::setWordWrap(bool wordWrap) {
+  wordWrap_ = wordWrap;
+  fitToCaption();
+  update();
+}
+
+void Label::setLinePitch(int pixels) {
+  linePitch_ = pixels;
+  fitToCaption();
+  update();
+}
+
+void Label::fitToCaption() {
+  if (!autoSize_) return;
+  CaptionLayout layout;
+  layOut(layout, caption_, font(), wordWrap_ ? width() : 0, linePitch_);
+  const int h = static_cast<int>(std::ceil(layout.height));
+  // With word wrap the design's width stays and only the height follows the text.
+  const QSize fitted(wordWrap_ ? width() : static_cast<int>(std::ceil(layout.width)), h);
+  if (fitted != size()) resize(fitted);
+}
+
+void Label::resizeEvent(QResizeEvent* event) {
+  Control::resizeEvent(event);
+  // A size given from outside (a place set after the caption) does not undo the auto-size.
+  fitToCaption();
+}
+
+void Label::changeEvent(QEvent* event) {
+  Control::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    fitToCaption();
+    update();
+  }
+}
+
+void Label::paintEvent(QPaintEvent*) {
+  if (caption_.isEmpty()) return;
+  CaptionLayout layout;
+  layOut(layout, caption_, font(), wordWrap_ ? width() : 0, linePitch_);
+
+  double dy = 0;
+  if (alignment_ & Qt::AlignBottom) {
+    dy = height() - layout.height;
+  } else if (alignment_ & Qt::AlignVCenter) {
+    dy = (height() - layout.height) / 2;
+  }
+
+  QPainter painter(this);
+  painter.setPen(foreColor_);
+  for (const auto& paragraph : layout.paragraphs) {
+    for (int i = 0; i < paragraph->lineCount(); ++i) {
+      QTextLine line = paragraph->lineAt(i);
+      double dx = 0;
+      if (alignment_ & Qt::AlignRight) {
+        dx = width() - line.naturalTextWidth();
+      } else if (alignment_ & Qt::AlignHCenter) {
+        dx = (width() - line.naturalTextWidth()) / 2;
+      }
+      line.draw(&painter, QPointF(dx, dy));
+    }
+  }
+}
+
+}  // namespace tk

@@ -1,0 +1,50 @@
+#pragma once
+// A label: a transparent text control. Its Caption holds the text exactly, CR LF included; only the display turns
+// CR LF into a line break. With auto-size it fits itself to its caption, keeping its Left and Top; with word wrap
+// as well, it keeps its width and grows in height.
+#include <QColor>
+#include <QFont>
+
+#include "platform/control.h"
+
+namespace tk {
+
+class Label : public Control {
+  Q_OBJECT
+  Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+  Q_PROPERTY(QColor ForeColor READ ForeColor WRITE setForeColor)
+
+ public:
+  Label(QWidget* parent, const QString& name, int index = -1);
+
+  QString Caption() const { return caption_; }
+  void setCaption(const QString& caption);
+
+  QColor ForeColor() const { return foreColor_; }
+  void setForeColor(const QColor& color);
+
+  // Font of the design: family ("新細明體", "標楷體", …), size in points (12 pt = 16 px at 96 dpi), bold.
+  void setDesignFont(const QString& family, double points, bool bold = false);
+  void setAlignment(Qt::Alignment alignment);
+  void setAutoSize(bool autoSize);
+  void setWordWrap(bool wordWrap);
+  // Fixed distance in pixels from one line's top to the next; 0 keeps the font's own line spacing.
+  void setLinePitch(int pixels);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void fitToCaption();
+
+  QString caption_;
+  QColor foreColor_{0, 0, 0};
+  Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
+  bool autoSize_ = false;
+  bool wordWrap_ = false;
+  int linePitch_ = 0;
+};
+
+}  // namespace tk

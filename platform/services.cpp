@@ -1,0 +1,111 @@
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QThread>
+#include <QWidget>
+
+#include "build_settings.h"
+
+namespace tk {
+namespace {
+
+class SystemMessageBox : public MessageBoxService {
+ public:
+  void critical(QWidget* parent, const QString& title, const QString& text) override {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::Critical, title, shown, QMessageBox::Ok, parent);
+    box.exec();
+  }
+};
+
+class SystemBrowser : public BrowserService {
+ public:
+  // Straight to the desktop's URL handler: no shell and no command line, so the address cannot run anything.
+  bool open(const QUrl& address) override { return QDesktopServices::openUrl(address); }
+};
+
+class SystemScreen : public ScreenService {
+ public:
+  QSize size() const override {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize();
+  }
+};
+
+class SystemApplication : public ApplicationService {
+ public:
+  void end() override {
+    // Hidden windows take no more input, and the events already queued are dropped, so no handler of the program
+    // runs after the one that asked for the end has returned.
+    for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+    QCoreApplication::removePostedEvents(nullptr);
+    if (QThread::currentThread()->loopLevel() > 0) {
+      QCoreApplication::exit(0);
+    } else {
+      // Before the event loop runs, exit() would be lost; a queued quit ends exec() as soon as it starts.
+      QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+  }
+};
+
+}  // namespace
+
+MessageBoxService& systemMessageBox() {
+  static SystemMessageBox service;
+  return service;
+}
+
+BrowserService& systemBrowser() {
+  static SystemBrowser service;
+  return service;
+}
+
+ScreenService& systemScreen() {
+  static SystemScreen service;
+  return service;
+}
+
+ApplicationService& systemApplication() {
+  static SystemApplication service;
+  return service;
+}
+
+Services Services::system() {
+  Services s;
+  s.programFolder = QCoreApplication::applicationDirPath();
+  s.strayFile = QString::fromUtf8(build::雜散檔路徑);
+  s.siteAddress = QString::fromUtf8(build::官網網址);
+  s.messageBox = &systemMessageBox();
+  s.browser = &systemBrowser();
+  s.screen = &systemScreen();
+  s.application = &systemApplication();
+  return s;
+}
+
+struct SingleInstanceLock::Impl {
+  explicit Impl(const QString& path) : file(path) {
+    // Only a lock whose process is gone counts as stale (Qt checks the process it names); the age of the lock plays
+    // no part, so an instance that has run for hours keeps its lock.
+    file.setStaleLockTime(0);
+  }
+  QLockFile file;
+};
+
+SingleInstanceLock::SingleInstanceLock(const QString& lockFilePath) : impl_(new Impl(lockFilePath)) {}
+
+SingleInstanceLock::~SingleInstanceLock() { delete impl_; }
+
+bool SingleInstanceLock::tryLock() { return impl_->file.isLocked() || impl_->file.tryLock(0); }
+
+QString SingleInstanceLock::defaultPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/tirn-kelvora.lock");
+}
+
+}  // namespace tk

@@ -1,0 +1,102 @@
+#pragma once
+// Text boxes. They hold only text of code page 950: a character it cannot represent is held as "?", and a box of
+// at most N characters never holds more, nor half of a surrogate pair.
+//
+// Every character that reaches a single-line box by the user's hand (typed, committed by an input method, pasted
+// by Shift+Insert or the context menu, dropped) goes through KeyPress first, one character at a time, with its
+// signed 16-bit code page 950 code (cp950::keyCode; a character outside code page 950 comes with cp950::kNoCode,
+// negative as a double-byte code is); a handler may set the code to 0 to discard it. Keys without a character
+// (Delete, arrows, Home, End) do not go through KeyPress. Control keys come with their codes (Backspace 8, Tab 9,
+// Enter 13, Escape 27, Ctrl+A 1, Ctrl+V 22, …); a control key that passes does what the box does with it
+// (Backspace deletes), the others do nothing.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace tk {
+
+class TextBox : public QLineEdit {
+  Q_OBJECT
+  Q_PROPERTY(QString Text READ Text WRITE setText)
+  Q_PROPERTY(int Left READ Left)
+  Q_PROPERTY(int Top READ Top)
+  Q_PROPERTY(int Width READ Width)
+  Q_PROPERTY(int Height READ Height)
+
+ public:
+  TextBox(QWidget* parent, const QString& name, int index = -1);
+
+  QString Text() const { return text(); }
+  // Stores the text as the box holds it (code page 950, at most MaxLength characters). A different text raises
+  // Change at once, nested in the caller; the same text raises nothing.
+  void setText(const QString& text);
+
+  // At most this many characters; 0 for no limit.
+  void setMaxChars(int chars);
+  int maxChars() const { return maxChars_; }
+
+  void setDesignFont(const QString& family, double points, bool bold = false);
+  // No frame, transparent to the container's colour, text centred: the look of the name boxes.
+  void setBorderless(bool borderless);
+
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+
+  // Feeds one character as if typed: KeyPress first, then, if the code is still non-zero, the box takes it.
+  void typeCharacter(char32_t codePoint);
+  // Feeds each character of the text in turn, as typeCharacter does (paste, drop, input-method commit).
+  void typeText(const QString& text);
+
+ signals:
+  void Change();
+  void KeyPress(qint16& keyAscii);
+  void GotFocus();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void applyKey(qint16 code, char32_t codePoint);
+  void actOnControlKey(char32_t codePoint);
+
+  int maxChars_ = 0;
+  // False while a text is fed in (paste, drop, commit): its control characters are no keys, so a pasted Ctrl+V
+  // character cannot paste again, nor a pasted Ctrl+A select.
+  bool controlKeysAct_ = true;
+};
+
+// A multi-line text box with a vertical scroll bar; its Text holds lines joined by CR LF.
+class MultiLineTextBox : public QPlainTextEdit {
+  Q_OBJECT
+  Q_PROPERTY(QString Text READ Text WRITE setText)
+
+ public:
+  MultiLineTextBox(QWidget* parent, const QString& name, int index = -1);
+
+  QString Text() const;
+  // A different text raises Change at once; the same text raises nothing.
+  void setText(const QString& text);
+  void setDesignFont(const QString& family, double points, bool bold = false);
+
+ signals:
+  void Change();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QString shownText_;  // the text last announced by Change
+};
+
+}  // namespace tk

@@ -1,0 +1,57 @@
+#include "platform/widget_support.h"
+
+#include <QCoreApplication>
+#include <QRectF>
+#include <QResizeEvent>
+#include <QVariant>
+
+#include "platform/twips.h"
+
+namespace tk::detail {
+namespace {
+
+constexpr const char* kTwipsProperty = "tkTwipsGeometry";
+
+// The remembered twips of a control, or its pixel geometry in twips when none were given.
+QRectF rememberedTwips(const QWidget* control) {
+  const QVariant value = control->property(kTwipsProperty);
+  if (value.isValid()) return value.toRectF();
+  const QRect g = control->geometry();
+  return QRectF(twips(g.x()), twips(g.y()), twips(g.width()), twips(g.height()));
+}
+
+int readBack(double remembered, int pixels) {
+  return px(remembered) == pixels ? qRound(remembered) : qRound(twips(pixels));
+}
+
+}  // namespace
+
+QFont designFont(const QString& family, double points, bool bold) {
+  QFont font(family);
+  font.setPixelSize(qRound(points * 96.0 / 72.0));
+  font.setBold(bold);
+  return font;
+}
+
+void rememberTwips(QWidget* control, double left, double top, double width, double height) {
+  control->setProperty(kTwipsProperty, QRectF(left, top, width, height));
+}
+
+int twipsLeft(const QWidget* control) { return readBack(rememberedTwips(control).x(), control->x()); }
+int twipsTop(const QWidget* control) { return readBack(rememberedTwips(control).y(), control->y()); }
+int twipsWidth(const QWidget* control) { return readBack(rememberedTwips(control).width(), control->width()); }
+int twipsHeight(const QWidget* control) { return readBack(rememberedTwips(control).height(), control->height()); }
+
+void placeInTwips(QWidget* control, double left, double top, double width, double height) {
+  rememberTwips(control, left, top, width, height);
+  const QSize before = control->size();
+  control->setGeometry(pxRect(left, top, width, height));
+  // A hidden widget hears of its new size only when shown; a control that sizes itself (an auto-size label) must
+  // hear of it now, so that its size reads right while it is still hidden.
+  if (control->testAttribute(Qt::WA_PendingResizeEvent) && control->size() != before) {
+    QResizeEvent resized(control->size(), before);
+    QCoreApplication::sendEvent(control, &resized);
+  }
+}
+
+}  // namespace tk::detail

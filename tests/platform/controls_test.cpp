@@ -1,0 +1,334 @@
+// The design's own control kinds: twips, names, where pointer events go, Click, and what panels, images and labels
+// paint.
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "pictures/catalogue.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/picture_panel.h"
+#include "platform/twips.h"
+
+using namespace tk;
+
+namespace {
+
+// A window with a child panel holding an image, and a label on the window itself, each with spies on its events.
+struct PointerScene {
+  PicturePanel window{nullptr, QStringLiteral("窗")};
+  PicturePanel* panel = new PicturePanel(&window, QStringLiteral("面板"));
+  Image* image = new Image(panel, QStringLiteral("圖"), 2);
+  Label* label = new Label(&window, QStringLiteral("字"));
+
+  PointerScene() {
+    window.setTwipsGeometry(0, 0, 400 * 15, 300 * 15);
+    panel->setTwipsGeometry(50 * 15, 50 * 15, 100 * 15, 100 * 15);  // window pixels 50..149
+    image->setTwipsGeometry(10 * 15, 10 * 15, 30 * 15, 30 * 15);    // window pixels 60..89
+    label->setTwipsGeometry(200 * 15, 20 * 15, 60 * 15, 20 * 15);
+    label->setCaption(QStringLiteral("連結"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+  }
+  QWindow* handle() { return window.windowHandle(); }
+};
+
+}  // namespace
+
+class ControlsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void twipsBecomePixels_data() {
+    QTest::addColumn<double>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("zero") << 0.0 << 0;
+    QTest::newRow("one pixel") << 15.0 << 1;
+    QTest::newRow("below half") << 7.0 << 0;
+    QTest::newRow("above half") << 8.0 << 1;
+    QTest::newRow("design width") << 11865.0 << 791;
+    QTest::newRow("not whole") << 5930.0 << 395;
+    QTest::newRow("negative") << -15.0 << -1;
+  }
+  void twipsBecomePixels() {
+    QFETCH(double, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(px(twips), pixels);
+  }
+
+  void placesReadBackInTwips() {
+    QCOMPARE(pxRect(240, 5640, 11415, 3375), QRect(16, 376, 761, 225));
+    QCOMPARE(tk::twips(3), 45.0);
+
+    PicturePanel area(nullptr, QStringLiteral("姓名分析"));
+    area.setTwipsGeometry(2640, 150, 5930, 4875);
+    QCOMPARE(area.geometry(), QRect(176, 10, 395, 325));
+    // The design's figures read back although 5930 twips is no whole number of pixels.
+    QCOMPARE(area.Width(), 5930);
+    QCOMPARE(area.property("Left").toInt(), 2640);
+    area.setTop(360);
+    QCOMPARE(area.Top(), 360);
+    QCOMPARE(area.Width(), 5930);
+    // Sized another way, it reads its pixels.
+    area.resize(100, 20);
+    QCOMPARE(area.Width(), 1500);
+    QCOMPARE(area.Left(), 2640);
+  }
+
+  void namesOfControlsAndArrayElements() {
+    QWidget container;
+    Label plain(&container, QStringLiteral("天格"));
+    Label element(&container, QStringLiteral("筆劃"), 3);
+    QCOMPARE(plain.objectName(), QStringLiteral("天格"));
+    QCOMPARE(controlIndex(&plain), -1);
+    QCOMPARE(element.objectName(), QStringLiteral("筆劃(3)"));
+    QCOMPARE(element.property("Index").toInt(), 3);
+    QCOMPARE(controlIndex(&element), 3);
+    QCOMPARE(container.findChild<Label*>(QStringLiteral("筆劃(3)")), &element);
+  }
+
+  void clickReachesTheControlOnly() {
+    PointerScene s;
+    QSignalSpy imageDown(s.image, &Control::MouseDown), imageUp(s.image, &Control::MouseUp),
+        imageClick(s.image, &Control::Click);
+    QSignalSpy panelDown(s.panel, &Control::MouseDown), panelClick(s.panel, &Control::Click);
+    QSignalSpy windowDown(&s.window, &Control::MouseDown), windowClick(&s.window, &Control::Click);
+    QSignalSpy labelClick(s.label, &Control::Click);
+
+    QTest::mouseClick(s.handle(), Qt::LeftButton, {}, QPoint(65, 66));  // image pixel (5, 6)
+    QCOMPARE(imageDown.count(), 1);
+    QCOMPARE(imageDown[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
+    QCOMPARE(imageDown[0][2].toDouble(), 75.0);
+    QCOMPARE(imageDown[0][3].toDouble(), 90.0);
+    QCOMPARE(imageUp.count(), 1);
+    QCOMPARE(imageClick.count(), 1);
+    QCOMPARE(panelDown.count() + panelClick.count() + windowDown.count() + windowClick.count(), 0);
+
+    // A label swallows its clicks as well, and the bare surface of a container is the container's.
+    QTest::mouseClick(s.handle(), Qt::LeftButton, {}, QPoint(210, 25));
+    QCOMPARE(labelClick.count(), 1);
+    QCOMPARE(windowClick.count(), 0);
+    QTest::mouseClick(s.handle(), Qt::LeftButton, {}, QPoint(120, 120));
+    QCOMPARE(panelClick.count(), 1);
+    QCOMPARE(windowClick.count(), 0);
+    QTest::mouseClick(s.handle(), Qt::LeftButton, {}, QPoint(300, 250));
+    QCOMPARE(windowClick.count(), 1);
+    QCOMPARE(imageClick.count(), 1);
+  }
+
+  void moveGoesToTheControlUnderThePointer() {
+    PointerScene s;
+    QSignalSpy imageMove(s.image, &Control::MouseMove), panelMove(s.panel, &Control::MouseMove),
+        windowMove(&s.window, &Control::MouseMove), labelMove(s.label, &Control::MouseMove);
+
+    QTest::mouseMove(s.handle(), QPoint(70, 70));
+    QCOMPARE(imageMove.count(), 1);
+    QCOMPARE(imageMove[0][0].value<Qt::MouseButtons>(), Qt::NoButton);
+    QCOMPARE(panelMove.count() + windowMove.count(), 0);
+
+    QTest::mouseMove(s.handle(), QPoint(130, 130));  // panel's bare surface
+    QCOMPARE(panelMove.count(), 1);
+    QCOMPARE(windowMove.count(), 0);
+
+    QTest::mouseMove(s.handle(), QPoint(220, 30));
+    QCOMPARE(labelMove.count(), 1);
+    QCOMPARE(windowMove.count(), 0);
+
+    QTest::mouseMove(s.handle(), QPoint(300, 250));
+    QCOMPARE(windowMove.count(), 1);
+    QCOMPARE(windowMove[0][2].toDouble(), 4500.0);
+    QCOMPARE(windowMove[0][3].toDouble(), 3750.0);
+
+    // A move with the button held carries the button.
+    QTest::mousePress(s.handle(), Qt::LeftButton, {}, QPoint(70, 70));
+    QTest::mouseMove(s.handle(), QPoint(72, 72));
+    QCOMPARE(imageMove.last()[0].value<Qt::MouseButtons>(), Qt::MouseButtons(Qt::LeftButton));
+    QTest::mouseRelease(s.handle(), Qt::LeftButton, {}, QPoint(72, 72));
+  }
+
+  void clickNeedsLeftPressAndReleaseOverTheSameControl() {
+    PointerScene s;
+    QSignalSpy down(s.image, &Control::MouseDown), up(s.image, &Control::MouseUp), click(s.image, &Control::Click);
+    QSignalSpy windowClick(&s.window, &Control::Click), windowUp(&s.window, &Control::MouseUp);
+
+    // Released off the control: MouseUp (to the pressed control), no Click anywhere.
+    QTest::mousePress(s.handle(), Qt::LeftButton, {}, QPoint(70, 70));
+    QTest::mouseMove(s.handle(), QPoint(300, 250));
+    QTest::mouseRelease(s.handle(), Qt::LeftButton, {}, QPoint(300, 250));
+    QCOMPARE(up.count(), 1);
+    QCOMPARE(click.count(), 0);
+    QCOMPARE(windowClick.count() + windowUp.count(), 0);
+
+    // The right button gives MouseDown and MouseUp, never Click.
+    QTest::mouseClick(s.handle(), Qt::RightButton, {}, QPoint(70, 70));
+    QCOMPARE(down.count(), 2);
+    QCOMPARE(down.last()[0].value<Qt::MouseButton>(), Qt::RightButton);
+    QCOMPARE(up.last()[0].value<Qt::MouseButton>(), Qt::RightButton);
+    QCOMPARE(click.count(), 0);
+
+    // Each half of a double click is a click.
+    QTest::mouseDClick(s.handle(), Qt::LeftButton, {}, QPoint(70, 70));
+    QCOMPARE(down.count(), 4);
+    QCOMPARE(up.count(), 4);
+    QCOMPARE(click.count(), 2);
+  }
+
+  void panelPaintsRingsBeneathItsControls() {
+    const QColor back(255, 250, 177), outer(0, 19, 140), middle(0, 29, 160), inner(0, 61, 220), child(10, 200, 10);
+    PicturePanel panel(nullptr, QStringLiteral("主視窗"));
+    panel.setTwipsGeometry(0, 0, 100 * 15, 80 * 15);
+    panel.setBackColor(back);
+    panel.setFrameRings({outer, middle, inner});
+    PicturePanel* corner = new PicturePanel(&panel, QStringLiteral("角"));
+    corner->setTwipsGeometry(90 * 15, 0, 10 * 15, 10 * 15);
+    corner->setBackColor(child);
+
+    QImage shot = panel.grab().toImage();
+    struct Expected {
+      QPoint at;
+      QColor color;
+    };
+    const QList<Expected> expected = {
+        {{0, 0}, outer},  {{50, 0}, outer},   {{0, 79}, outer},   {{99, 79}, outer}, {{99, 40}, outer},
+        {{1, 1}, middle}, {{50, 78}, middle}, {{98, 40}, middle}, {{2, 2}, inner},   {{97, 77}, inner},
+        {{3, 3}, back},   {{50, 40}, back},   {{96, 76}, back},   {{95, 5}, child},  {{99, 0}, child},
+        {{89, 0}, outer}, {{89, 1}, middle},
+    };
+    for (const Expected& e : expected)
+      QVERIFY2(shot.pixelColor(e.at) == e.color, qPrintable(QString("pixel %1,%2").arg(e.at.x()).arg(e.at.y())));
+
+    // The rings follow the panel's size at each paint.
+    panel.resize(60, 50);
+    shot = panel.grab().toImage();
+    QCOMPARE(shot.pixelColor(59, 49), outer);
+    QCOMPARE(shot.pixelColor(58, 48), middle);
+    QCOMPARE(shot.pixelColor(57, 47), inner);
+    QCOMPARE(shot.pixelColor(56, 46), back);
+  }
+
+  void panelPaintsDecoration() {
+    const QColor back(255, 250, 177), red(192, 0, 0);
+    PicturePanel panel(nullptr, QStringLiteral("姓名分析窗"));
+    panel.setTwipsGeometry(0, 0, 100 * 15, 100 * 15);
+    panel.setBackColor(back);
+    panel.addRectangleOutline(10 * 15, 10 * 15, 20 * 15, 20 * 15, 2, red);  // pixels 10..29
+    panel.addLine(50 * 15, 60 * 15, 90 * 15, 60 * 15, 3, red);              // centred on row 60
+    const QImage shot = panel.grab().toImage();
+    QCOMPARE(shot.pixelColor(10, 10), red);
+    QCOMPARE(shot.pixelColor(11, 20), red);
+    QCOMPARE(shot.pixelColor(12, 20), back);
+    QCOMPARE(shot.pixelColor(29, 29), red);
+    QCOMPARE(shot.pixelColor(28, 28), red);
+    QCOMPARE(shot.pixelColor(27, 27), back);
+    QCOMPARE(shot.pixelColor(30, 30), back);
+    QCOMPARE(shot.pixelColor(9, 9), back);
+    QCOMPARE(shot.pixelColor(70, 59), red);
+    QCOMPARE(shot.pixelColor(70, 60), red);
+    QCOMPARE(shot.pixelColor(70, 61), red);
+    QCOMPARE(shot.pixelColor(70, 63), back);
+    QCOMPARE(shot.pixelColor(70, 57), back);
+  }
+
+  void imageShowsItsCataloguePicture() {
+    // A picture with a pixel inside an opaque patch of one colour, so that a stretched copy shows it whatever the
+    // scaling.
+    QString name;
+    QImage picture;
+    QPoint solid(-1, -1);
+    for (const QString& candidate : pictures::names()) {
+      const QImage image = pictures::picture(candidate).toImage();
+      for (int y = 1; y + 1 < image.height() && solid.x() < 0; ++y) {
+        for (int x = 1; x + 1 < image.width() && solid.x() < 0; ++x) {
+          bool same = image.pixelColor(x, y).alpha() == 255;
+          for (int dy = -1; dy <= 1 && same; ++dy)
+            for (int dx = -1; dx <= 1 && same; ++dx) same = image.pixel(x + dx, y + dy) == image.pixel(x, y);
+          if (same) solid = QPoint(x, y);
+        }
+      }
+      if (solid.x() >= 0) {
+        name = candidate;
+        picture = image;
+        break;
+      }
+    }
+    QVERIFY(!name.isEmpty());
+    const QColor background(1, 2, 3);
+
+    PicturePanel window(nullptr, QStringLiteral("窗"));
+    window.setBackColor(background);
+    Image* image = new Image(&window, QStringLiteral("圖"));
+    image->setGeometry(0, 0, picture.width() * 2, picture.height() * 2);
+    window.resize(image->size());
+    image->setPicture(name);
+    QCOMPARE(image->property("Picture").toString(), name);
+
+    QImage shot = window.grab().toImage();
+    QCOMPARE(shot.pixelColor(solid), picture.pixelColor(solid));
+    // At its natural size the picture ends at its own width: beyond it shows the window.
+    QCOMPARE(shot.pixelColor(picture.width() + 1, picture.height() + 1), background);
+
+    image->setStretch(true);
+    shot = window.grab().toImage();
+    QCOMPARE(shot.pixelColor(solid * 2), picture.pixelColor(solid));
+
+    image->setPicture(QString());
+    QCOMPARE(image->Picture(), QString());
+    QCOMPARE(window.grab().toImage().pixelColor(solid * 2), background);
+  }
+
+  void labelKeepsCaptionAndSizesItself() {
+    QWidget container;
+    Label label(&container, QStringLiteral("說明"));
+    label.setDesignFont(QStringLiteral("新細明體"), 12);
+    QCOMPARE(label.font().pixelSize(), 16);
+    label.setTwipsGeometry(240, 360, 15, 15);
+    label.setAutoSize(true);
+    label.setCaption(QStringLiteral("AB"));
+    const QSize oneLine = label.size();
+    QVERIFY(oneLine.width() > 1);
+    QCOMPARE(label.Left(), 240);
+    QCOMPARE(label.Top(), 360);
+
+    label.setCaption(QStringLiteral("AB\r\nAB"));
+    QCOMPARE(label.Caption(), QStringLiteral("AB\r\nAB"));
+    QCOMPARE(label.width(), oneLine.width());
+    QVERIFY(label.height() > oneLine.height() * 3 / 2);
+    QCOMPARE(label.pos(), QPoint(16, 24));
+
+    label.setCaption(QStringLiteral("AB\nAB\r\nAB"));
+    label.setLinePitch(30);
+    QCOMPARE(label.height(), 2 * 30 + qCeil(QFontMetricsF(label.font()).height()));
+
+    // Both lines are painted: ink above and below the middle.
+    label.setLinePitch(0);
+    label.setCaption(QStringLiteral("■\r\n■"));
+    label.setForeColor(QColor(255, 0, 0));
+    const QImage shot = label.grab().toImage();
+    auto inkIn = [&](int top, int bottom) {
+      for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < shot.width(); ++x)
+          if (shot.pixelColor(x, y).red() > 128 && shot.pixelColor(x, y).alpha() > 128) return true;
+      return false;
+    };
+    QVERIFY(inkIn(0, shot.height() / 2));
+    QVERIFY(inkIn(shot.height() / 2, shot.height()));
+  }
+
+  void wrappedLabelKeepsWidthAndGrows() {
+    QWidget container;
+    Label label(&container, QStringLiteral("說明"));
+    label.setDesignFont(QStringLiteral("新細明體"), 12);
+    label.setTwipsGeometry(0, 0, 60 * 15, 15);
+    label.setWordWrap(true);
+    label.setAutoSize(true);
+    label.setCaption(QStringLiteral("one two three four five six seven"));
+    QCOMPARE(label.width(), 60);
+    QVERIFY(label.height() >= 3 * QFontMetrics(label.font()).height());
+    // A place set after the caption does not undo the auto-size.
+    label.setTwipsGeometry(0, 0, 60 * 15, 15);
+    QVERIFY(label.height() >= 3 * QFontMetrics(label.font()).height());
+  }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "controls_test.moc"

@@ -1,0 +1,120 @@
+// The system services: the single-instance lock, the settings of the build, the message box and the end of the
+// program.
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "build_settings.h"
+
+using namespace tk;
+
+class ServicesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void onlyOneHolderOfTheLock() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tirn-kelvora.lock"));
+    auto first = std::make_unique<SingleInstanceLock>(path);
+    QVERIFY(first->tryLock());
+    QVERIFY(first->tryLock());  // asking again keeps it
+    SingleInstanceLock second(path);
+    QVERIFY(!second.tryLock());
+
+    // A running instance keeps its lock however long it has run.
+    QFile lockFile(path);
+    QVERIFY(lockFile.open(QIODevice::ReadWrite));
+    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    lockFile.close();
+    QVERIFY(!second.tryLock());
+
+    first.reset();
+    QVERIFY(second.tryLock());
+  }
+
+  void lockOfAKilledProcessIsTakenOver() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tirn-kelvora.lock"));
+    // What a killed instance leaves: the lock file naming a process that no longer runs.
+    QFile stale(path);
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray("999999999\n") + QCoreApplication::applicationName().toUtf8() + '\n' +
+                QSysInfo::machineHostName().toUtf8() + '\n');
+    stale.close();
+    SingleInstanceLock lock(path);
+    QVERIFY(lock.tryLock());
+    SingleInstanceLock second(path);
+    QVERIFY(!second.tryLock());
+  }
+
+  void lockLivesInTheRuntimeFolder() {
+    QCOMPARE(SingleInstanceLock::defaultPath(),
+             QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/tirn-kelvora.lock"));
+  }
+
+  void systemServicesCarryTheBuildSettings() {
+    const Services s = Services::system();
+    QCOMPARE(s.programFolder, QCoreApplication::applicationDirPath());
+    QCOMPARE(s.strayFile, QString::fromUtf8(build::雜散檔路徑));
+    QCOMPARE(s.siteAddress, QString::fromUtf8(build::官網網址));
+    QCOMPARE(s.messageBox, &systemMessageBox());
+    QCOMPARE(s.browser, &systemBrowser());
+    QCOMPARE(s.screen, &systemScreen());
+    QCOMPARE(s.application, &systemApplication());
+  }
+
+  void messageBoxIsCriticalWithOneOk() {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      title = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      buttons = box->buttons().size();
+      box->button(QMessageBox::Ok)->click();
+    });
+    systemMessageBox().critical(nullptr, QStringLiteral("查無此字"), QStringLiteral("第一行\r\n第二行"));
+    QCOMPARE(title, QStringLiteral("查無此字"));
+    QCOMPARE(text, QStringLiteral("第一行\n第二行"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, 1);
+  }
+
+  void endHidesTheWindowsAndLeavesTheEventLoop() {
+    QWidget window;
+    window.show();
+    bool laterHandlerRan = false;
+    QTimer::singleShot(0, [] { systemApplication().end(); });
+    QTimer::singleShot(0, [&] { laterHandlerRan = true; });
+    QTimer safety;
+    safety.setSingleShot(true);
+    connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    safety.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!window.isVisible());
+    QVERIFY(!laterHandlerRan);
+
+    // Asked before the event loop runs, the end comes as soon as it starts.
+    window.show();
+    systemApplication().end();
+    QVERIFY(!window.isVisible());
+    safety.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+  }
+};
+
+QTEST_MAIN(ServicesTest)
+#include "services_test.moc"
