@@ -1,0 +1,272 @@
+// The record file of the user's own characters: its exact bytes, the save's failures, and how the load reads it,
+// including lines that the save never writes.
+#include "dictionary/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "dictionary/character_table.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tk {
+namespace {
+
+// Code page 950 bytes of the texts used below.
+const QByteArray kZhui = "\xAB\x41";  // 隹
+const QByteArray kFire = "\xA4\xF5";  // 火
+const QByteArray kWood = "\xA4\xEC";  // 木
+const QByteArray kOne = "\xA4\x40";   // 一, a built-in character (row 1)
+
+QByteArray quoted(const QByteArray& a, const QByteArray& b, const QByteArray& c) {
+  return "\"" + a + "\",\"" + b + "\",\"" + c + "\"\r\n";
+}
+
+// n lines "u0", "u1", ... with 5 strokes and 木.
+QByteArray numberedRecords(int n) {
+  QByteArray bytes;
+  for (int i = 0; i < n; ++i) bytes += quoted("u" + QByteArray::number(i), "5", kWood);
+  return bytes;
+}
+
+CharacterRow row(const QString& a, const QString& b, const QString& c) { return CharacterRow{a, b, c}; }
+
+void expectRow(const CharacterRow& have, const CharacterRow& want) {
+  EXPECT_EQ(have.文字, want.文字);
+  EXPECT_EQ(have.筆劃數, want.筆劃數);
+  EXPECT_EQ(have.五行屬性, want.五行屬性);
+}
+
+class RecordFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    ASSERT_TRUE(QDir().mkpath(記錄資料夾路徑(folder())));
+  }
+  QString folder() const { return dir_.path(); }
+  QString recordFile() const { return 自訂記錄檔路徑(folder()); }
+
+  void writeFile(const QByteArray& bytes) const {
+    QFile file(recordFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+  QByteArray fileBytes() const {
+    QFile file(recordFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  std::unique_ptr<CharacterTable> load() const {
+    auto table = std::make_unique<CharacterTable>();
+    載入全部字庫(*table, folder());
+    return table;
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+TEST_F(RecordFolder, PathsLieUnderTheProgramsFolder) {
+  EXPECT_EQ(記錄資料夾路徑(folder()), folder() + u"/記錄資料"_s);
+  EXPECT_EQ(自訂記錄檔路徑(folder()), folder() + u"/記錄資料/PG5.bat"_s);
+}
+
+TEST(RecordLine, HasTheExactBytesOfTheFormat) {
+  EXPECT_EQ(自訂記錄行(row(u"隹"_s, u"8"_s, u"火"_s)),
+            QByteArray("\x22\xAB\x41\x22\x2C\x22\x38\x22\x2C\x22\xA4\xF5\x22\x0D\x0A", 15));
+  EXPECT_EQ(自訂記錄行(row(u"隹"_s, u"8"_s, QString())),
+            QByteArray("\x22\xAB\x41\x22\x2C\x22\x38\x22\x2C\x22\x22\x0D\x0A", 13));
+  // The compatibility ideographs keep their own codes, apart from their unified look-alikes.
+  EXPECT_EQ(自訂記錄行(row(QString(QChar(0xFA0C)), u"3"_s, QString())), quoted("\xC9\x4A", "3", ""));
+  EXPECT_EQ(自訂記錄行(row(QString(QChar(0xFA0D)), u"13"_s, QString())), quoted("\xDD\xFC", "13", ""));
+  EXPECT_EQ(自訂記錄行(row(QString(QChar(0x55C0)), u"13"_s, QString())), quoted("\xDC\xD1", "13", ""));
+}
+
+TEST_F(RecordFolder, RefusedFieldsWriteNothing) {
+  const QString noCode = QString::fromUcs4(U"\U0001F600", 1);
+  const CharacterRow refused[] = {
+      row(u"\""_s, u"8"_s, u"火"_s), row(u"隹"_s, u"8\r"_s, u"火"_s), row(u"隹"_s, u"8"_s, u"火\n"_s),
+      row(u"a\"b"_s, u"8"_s, u""_s), row(noCode, u"8"_s, u"火"_s),    row(u"隹"_s, u"8"_s, noCode),
+  };
+  for (const CharacterRow& record : refused) {
+    EXPECT_EQ(自訂記錄行(record), std::nullopt);
+    EXPECT_EQ(寫入自訂記錄(folder(), record), RecordWriteResult::RefusedField);
+    EXPECT_FALSE(QFile::exists(recordFile()));
+  }
+  writeFile(quoted(kZhui, "8", kFire));
+  EXPECT_EQ(寫入自訂記錄(folder(), refused[0]), RecordWriteResult::RefusedField);
+  EXPECT_EQ(fileBytes(), quoted(kZhui, "8", kFire));
+}
+
+TEST_F(RecordFolder, SavesAppendToTheFileAndReadBackExactly) {
+  const CharacterRow saved[] = {
+      row(u"隹"_s, u"8"_s, u"火"_s),
+      row(u"隹"_s, u"8"_s, QString()),
+      row(QString(QChar(0xFA0C)), u"3"_s, u"土"_s),
+      row(QString(QChar(0x5140)), u"3"_s, u"土"_s),
+      row(QString(QChar(0xFA0D)), u"13"_s, u"土"_s),
+      row(QString(QChar(0x55C0)), u"13"_s, u"水"_s),
+      row(u"a,b"_s, u"0"_s, u"金"_s),
+  };
+  QByteArray expected;
+  for (const CharacterRow& record : saved) {
+    ASSERT_EQ(寫入自訂記錄(folder(), record), RecordWriteResult::Written);
+    expected += *自訂記錄行(record);
+    ASSERT_EQ(fileBytes(), expected);
+  }
+  const auto table = load();
+  ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + std::size(saved));
+  for (size_t i = 0; i < std::size(saved); ++i) {
+    SCOPED_TRACE(i);
+    expectRow(table->row(CharacterTable::kBuiltInRows + static_cast<int>(i)), saved[i]);
+  }
+}
+
+TEST_F(RecordFolder, ASaveAfterALastLineWithoutLineEndStartsItsOwnLine) {
+  writeFile("\"a\",\"1\",\"" + kWood + "\"");
+  ASSERT_EQ(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s)), RecordWriteResult::Written);
+  EXPECT_EQ(fileBytes(), "\"a\",\"1\",\"" + kWood + "\"\r\n" + quoted(kZhui, "8", kFire));
+  const auto table = load();
+  ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + 2);
+  expectRow(table->row(12800), row(u"a"_s, u"1"_s, u"木"_s));
+  expectRow(table->row(12801), row(u"隹"_s, u"8"_s, u"火"_s));
+}
+
+TEST(RecordWrite, AnUnwritablePlaceGivesFileError) {
+  const CharacterRow record = row(u"隹"_s, u"8"_s, u"火"_s);
+  {
+    // The record folder is a plain file, so nothing can be created inside it.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile blocker(記錄資料夾路徑(dir.path()));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_EQ(寫入自訂記錄(dir.path(), record), RecordWriteResult::FileError);
+  }
+  {
+    // The record file's name is taken by a folder.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir().mkpath(自訂記錄檔路徑(dir.path())));
+    EXPECT_EQ(寫入自訂記錄(dir.path(), record), RecordWriteResult::FileError);
+  }
+  {
+    // The folder is missing altogether.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_EQ(寫入自訂記錄(dir.path(), record), RecordWriteResult::FileError);
+    EXPECT_FALSE(QFile::exists(自訂記錄檔路徑(dir.path())));
+  }
+}
+
+struct ReadCase {
+  const char* name;
+  enum Kind { NoFile, Bytes, FolderInItsPlace } kind;
+  QByteArray content;
+  int userRows;
+  std::vector<std::pair<int, CharacterRow>> rows;  // rows to check, numbered from 12800
+};
+
+TEST_F(RecordFolder, LoadReadsOneRecordPerLine) {
+  const ReadCase cases[] = {
+      {"no file", ReadCase::NoFile, {}, 0, {}},
+      {"empty file", ReadCase::Bytes, "", 0, {}},
+      {"one record", ReadCase::Bytes, quoted(kZhui, "8", kFire), 1, {{0, row(u"隹"_s, u"8"_s, u"火"_s)}}},
+      {"101 records fill the table",
+       ReadCase::Bytes,
+       numberedRecords(101),
+       101,
+       {{0, row(u"u0"_s, u"5"_s, u"木"_s)}, {100, row(u"u100"_s, u"5"_s, u"木"_s)}}},
+      {"102 records: the first 101",
+       ReadCase::Bytes,
+       numberedRecords(102),
+       101,
+       {{0, row(u"u0"_s, u"5"_s, u"木"_s)}, {100, row(u"u100"_s, u"5"_s, u"木"_s)}}},
+      {"last line without CR LF",
+       ReadCase::Bytes,
+       quoted("a", "1", kWood) + "\"b\",\"2\",\"" + kFire + "\"",
+       2,
+       {{1, row(u"b"_s, u"2"_s, u"火"_s)}}},
+      {"empty element", ReadCase::Bytes, quoted(kZhui, "8", ""), 1, {{0, row(u"隹"_s, u"8"_s, QString())}}},
+      {"malformed lines do not shift the records after them",
+       ReadCase::Bytes,
+       "\"a\",\"5\"\r\n\"b\",\"3\",\"" + kWood + "\",\"extra\"\r\n\"c\r\n" + quoted(kZhui, "8", kFire),
+       4,
+       {{0, row(u"a"_s, u"5"_s, QString())},
+        {1, row(u"b"_s, u"3"_s, u"木"_s)},
+        {2, row(u"c"_s, QString(), QString())},
+        {3, row(u"隹"_s, u"8"_s, u"火"_s)}}},
+      {"empty lines are no records",
+       ReadCase::Bytes,
+       "\r\n\n" + quoted("a", "1", "") + "\r\n\r\n" + quoted("b", "2", ""),
+       2,
+       {{1, row(u"b"_s, u"2"_s, QString())}}},
+      {"a built-in character stays as saved",
+       ReadCase::Bytes,
+       quoted(kOne, "9", "\xA4\xF4"),
+       1,
+       {{0, row(u"一"_s, u"9"_s, u"水"_s)}}},
+      {"unreadable file", ReadCase::FolderInItsPlace, {}, 0, {}},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(recordFile());
+    QDir(recordFile()).removeRecursively();
+    if (c.kind == ReadCase::Bytes) writeFile(c.content);
+    if (c.kind == ReadCase::FolderInItsPlace) {
+      ASSERT_TRUE(QDir().mkpath(recordFile()));
+    }
+
+    const auto table = load();
+    ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + c.userRows);
+    for (const auto& [offset, want] : c.rows) expectRow(table->row(CharacterTable::kBuiltInRows + offset), want);
+    // Built-in rows come first: the lookup of a character that is also built in finds the built-in row.
+    EXPECT_EQ(table->lookup(u"一"_s), 1);
+    EXPECT_EQ(table->lookup(u"1"_s), 12799);
+  }
+}
+
+TEST_F(RecordFolder, AReloadReadsTheRecordsIntoTheSameRows) {
+  writeFile(numberedRecords(3));
+  auto table = load();
+  載入全部字庫(*table, folder());
+  ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + 3);
+  expectRow(table->row(12802), row(u"u2"_s, u"5"_s, u"木"_s));
+  EXPECT_TRUE(table->row(12803).文字.isEmpty());
+}
+
+TEST(RecordParse, OddLinesReadByTheirOwnRules) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    std::vector<CharacterRow> records;
+  };
+  const Case cases[] = {
+      {"commas inside quotes are kept", "\"a,b\",\"1\",\"c\"", {row(u"a,b"_s, u"1"_s, u"c"_s)}},
+      {"fields without quotes run to the comma, untrimmed", "a, 1 ,\"x\" \r\n", {row(u"a"_s, u" 1 "_s, u"x"_s)}},
+      {"a quote inside an unquoted field is text", "a\"b,1", {row(u"a\"b"_s, u"1"_s, QString())}},
+      {"text after a closing quote is ignored", "\"a\"junk,\"1\"x,\"2\"", {row(u"a"_s, u"1"_s, u"2"_s)}},
+      {"a missing closing quote ends at the line end", "\"a,b\r\n\"c\"", {row(u"a,b"_s, {}, {}), row(u"c"_s, {}, {})}},
+      {"a lone CR or LF ends a line too",
+       "\"a\"\r\"b\"\n\"c\"",
+       {row(u"a"_s, {}, {}), row(u"b"_s, {}, {}), row(u"c"_s, {}, {})}},
+      {"an empty field between commas", ",,\"x\"", {row({}, {}, u"x"_s)}},
+      {"bytes without a character decode as replacement", "\"\xFF\",\"1\"", {row(QString(QChar(0xFFFD)), u"1"_s, {})}},
+      {"only line ends", "\r\n\r\n\n\r", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<CharacterRow> got = 解析自訂記錄(c.bytes);
+    ASSERT_EQ(got.size(), c.records.size());
+    for (size_t i = 0; i < got.size(); ++i) expectRow(got[i], c.records[i]);
+  }
+}
+
+}  // namespace
+}  // namespace tk
