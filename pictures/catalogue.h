@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+// Every picture of the window design, drawn in code and handed out by the name of the store or control that holds
+// it in the design. Nothing is read from disk.
+namespace tk::pictures {
+
+// The picture of the catalogue name, drawn on first use and cached; a null QPixmap for an unknown name.
+QPixmap picture(const QString& name);
+bool contains(const QString& name);
+// All catalogue names, in a fixed order.
+QStringList names();
+
+}  // namespace tk::pictures

@@ -1,0 +1,108 @@
+// The pie chart of the feature menu: how much each factor weighs on a life, by the program's own reckoning.
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <cmath>
+#include <numbers>
+
+#include "pictures/drawings.h"
+#include "pictures/painting.h"
+
+namespace tk::pictures::detail {
+
+namespace {
+
+struct Slice {
+  const char* name;
+  int percent;
+  QColor colour;
+};
+
+// The legend lists the slices in this order, and the pie runs clockwise from twelve o'clock in the same order.
+const Slice kSlices[] = {
+    {"八字", 28, QColor(222, 72, 60)},  {"面相", 7, QColor(243, 146, 48)},  {"手相", 7, QColor(236, 200, 46)},
+    {"姓名", 7, QColor(128, 188, 66)},  {"風水", 10, QColor(42, 160, 120)}, {"家境", 5, QColor(60, 170, 200)},
+    {"健康", 5, QColor(66, 118, 206)},  {"修爲", 6, QColor(122, 94, 196)},  {"教育", 5, QColor(196, 96, 172)},
+    {"努力", 20, QColor(158, 118, 80)},
+};
+
+QString shareText(const Slice& slice) { return QString::number(slice.percent) + QLatin1Char('%'); }
+
+}  // namespace
+
+QImage drawPieChart() {
+  constexpr int kWidth = 493;
+  constexpr int kHeight = 311;
+  QImage image = blankImage(kWidth, kHeight, kPanelColour);
+  QPainter painter(&image);
+  prepare(painter);
+
+  const QPointF centre(190, 174);
+  constexpr double kRadius = 96;
+  const QRectF pieBox(centre.x() - kRadius, centre.y() - kRadius, 2 * kRadius, 2 * kRadius);
+
+  drawCentredText(painter, QRectF(0, 4, 380, 28), QStringLiteral("百份比分析圖"), designFont(kKai, 22, true),
+                  Qt::black);
+
+  // A soft shadow lifts the pie off the panel.
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 40));
+  painter.drawEllipse(pieBox.translated(3, 4));
+
+  const QFont nameFont = designFont(kMing, 13, true);
+  const QFont shareFont = latinFont(11, true);
+  const QFontMetricsF shareMetrics(shareFont);
+  constexpr double kPi = std::numbers::pi;
+  double angle = 0;  // degrees clockwise from twelve o'clock
+  for (const Slice& slice : kSlices) {
+    const double span = slice.percent * 3.6;
+    QPainterPath wedge;
+    wedge.moveTo(centre);
+    wedge.arcTo(pieBox, 90 - angle, -span);
+    wedge.closeSubpath();
+    painter.setPen(QPen(QColor(255, 255, 255), 1.5));
+    painter.setBrush(slice.colour);
+    painter.drawPath(wedge);
+
+    // Name and share outside the rim, joined to the slice by a short leader, on the side the slice faces.
+    const double middle = (angle + span / 2) * kPi / 180;
+    const QPointF direction(std::sin(middle), -std::cos(middle));
+    const QPointF rim = centre + direction * (kRadius - 6);
+    const QPointF elbow = centre + direction * (kRadius + 12);
+    painter.setPen(QPen(QColor(90, 90, 90), 1));
+    painter.drawLine(rim, elbow);
+    const QString name = QString::fromUtf8(slice.name);
+    const QString share = shareText(slice);
+    const double nameWidth = textAdvance(nameFont, name);
+    const double shareWidth = shareMetrics.horizontalAdvance(share);
+    const double labelWidth = nameWidth + 3 + shareWidth;
+    const bool rightSide = direction.x() >= 0;
+    const double left = rightSide ? elbow.x() + 3 : elbow.x() - 3 - labelWidth;
+    drawCentredText(painter, QRectF(left, elbow.y() - 9, nameWidth, 18), name, nameFont, Qt::black, Qt::AlignLeft);
+    drawCentredText(painter, QRectF(left + nameWidth + 3, elbow.y() - 9, shareWidth, 18), share, shareFont, Qt::black,
+                    Qt::AlignRight);
+    angle += span;
+  }
+
+  // The legend, framed in red.
+  const QRectF legend(378, 40, 104, 252);
+  painter.setPen(QPen(kRuleRed, 2));
+  painter.setBrush(QColor(255, 253, 222));
+  painter.drawRect(legend);
+  const QFont legendFont = designFont(kMing, 14, true);
+  constexpr double kRowPitch = 24;
+  for (int i = 0; i < 10; ++i) {
+    const Slice& slice = kSlices[i];
+    const double top = legend.top() + 6 + i * kRowPitch;
+    painter.setPen(QPen(QColor(60, 60, 60), 1));
+    painter.setBrush(slice.colour);
+    painter.drawRect(QRectF(legend.left() + 9.5, top + 6.5, 16, 11));
+    drawCentredText(painter, QRectF(legend.left() + 30, top, 32, kRowPitch), QString::fromUtf8(slice.name), legendFont,
+                    Qt::black);
+    drawCentredText(painter, QRectF(legend.left() + 64, top, 34, kRowPitch), shareText(slice), latinFont(12, true),
+                    Qt::black, Qt::AlignRight);
+  }
+  return image;
+}
+
+}  // namespace tk::pictures::detail

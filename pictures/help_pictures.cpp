@@ -1,0 +1,34 @@
+// The help window's pictures: the four name boxes, filled in as the user would for each kind of name.
+
+#include "pictures/drawings.h"
+#include "pictures/painting.h"
+
+namespace tk::pictures::detail {
+
+QImage drawEntryExample(int layout) {
+  // "1" stands in the box of an absent character, as the name entry expects it.
+  static const QString kExamples[3][4] = {
+      {QStringLiteral("1"), QStringLiteral("王"), QStringLiteral("明"), QStringLiteral("1")},
+      {QStringLiteral("1"), QStringLiteral("林"), QStringLiteral("美"), QStringLiteral("玲")},
+      {QStringLiteral("歐"), QStringLiteral("陽"), QStringLiteral("志"), QStringLiteral("明")},
+  };
+  constexpr int kBoxSize = 63;
+  constexpr int kPitch = 72;  // the name boxes stand 72 pixels apart in the entry area too
+  QImage image = blankImage(67, 281, kPanelColour);
+  QPainter painter(&image);
+  prepare(painter);
+  const QFont font = designFont(kKai, 46, false);
+  for (int i = 0; i < 4; ++i) {
+    const QRect box(2, 1 + i * kPitch, kBoxSize, kBoxSize);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(60, 60, 60), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(170, 170, 170));
+    painter.drawRect(box.adjusted(1, 1, -2, -2));
+    drawCentredText(painter, box, kExamples[layout][i], font, Qt::black);
+  }
+  return image;
+}
+
+}  // namespace tk::pictures::detail

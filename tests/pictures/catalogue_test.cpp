@@ -1,0 +1,192 @@
+#include "pictures/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QImage>
+#include <QSet>
+
+#include "pictures/fonts.h"
+
+namespace {
+
+using tk::pictures::picture;
+
+const QColor kPanel(255, 250, 177);
+
+QImage image(const QString& name) { return picture(name).toImage().convertToFormat(QImage::Format_ARGB32); }
+
+bool isReddish(QRgb pixel) { return qRed(pixel) > 120 && qGreen(pixel) < 90 && qBlue(pixel) < 90; }
+
+// The bounding box of the pixels that differ from the background colour.
+QRect inkBounds(const QImage& img, QRgb background) {
+  QRect bounds;
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) {
+      if (img.pixel(x, y) != background) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+TEST(PictureCatalogue, EveryNameHasItsSizeAndIsCached) {
+  const struct {
+    const char* name;
+    int width, height;
+  } expected[] = {
+      {"主視窗圖示", 32, 32},
+      {"縮小圖凸", 30, 30},
+      {"縮小圖凹", 30, 30},
+      {"男圖暗", 58, 22},
+      {"男圖亮", 58, 22},
+      {"女圖暗", 58, 22},
+      {"女圖亮", 58, 22},
+      {"選一黑", 93, 22},
+      {"選一紅", 93, 22},
+      {"選二黑", 93, 22},
+      {"選二紅", 93, 22},
+      {"選三黑", 93, 22},
+      {"選三紅", 93, 22},
+      {"選四黑", 93, 22},
+      {"選四紅", 93, 22},
+      {"新增圖黑", 93, 22},
+      {"新增圖紅", 93, 22},
+      {"說明圖黑", 93, 21},
+      {"說明圖紅", 93, 21},
+      {"男女選框", 132, 72},
+      {"關閉功能", 21, 21},
+      {"自訂文字.Image1", 146, 274},
+      {"Image11", 493, 311},
+      {"小離開(0)", 67, 65},
+      {"小離開(1)", 67, 65},
+      {"小離開(2)", 67, 65},
+      {"開啟網頁", 67, 48},
+      {"Image2(2)", 222, 73},
+      {"網頁選擇(0)", 106, 17},
+      {"網頁選擇(1)", 106, 17},
+      {"網頁選擇(2)", 100, 17},
+      {"說明視窗.Image1(0)", 67, 281},
+      {"說明視窗.Image1(1)", 67, 281},
+      {"說明視窗.Image1(2)", 67, 281},
+  };
+  QSet<QString> listed;
+  for (const auto& e : expected) {
+    const QString name = QString::fromUtf8(e.name);
+    listed << name;
+    SCOPED_TRACE(e.name);
+    EXPECT_TRUE(tk::pictures::contains(name));
+    const QPixmap first = picture(name);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.size(), QSize(e.width, e.height));
+    EXPECT_EQ(picture(name).cacheKey(), first.cacheKey());
+  }
+  const QStringList names = tk::pictures::names();
+  EXPECT_EQ(QSet<QString>(names.begin(), names.end()), listed);
+  EXPECT_EQ(names.size(), listed.size());
+}
+
+TEST(PictureCatalogue, UnknownNamesGiveNullPictures) {
+  for (const char* name : {"", "網頁選擇(3)", "男圖", "Image1", "選一黑 "}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(tk::pictures::contains(QString::fromUtf8(name)));
+    EXPECT_TRUE(picture(QString::fromUtf8(name)).isNull());
+  }
+}
+
+TEST(PictureCatalogue, DesignFontsResolveToTheArPlFonts) {
+  tk::installFontSubstitutions();
+  tk::installFontSubstitutions();
+  EXPECT_EQ(QFontInfo(QFont(QStringLiteral("標楷體"))).family(), QStringLiteral("AR PL UKai TW"));
+  EXPECT_EQ(QFontInfo(QFont(QStringLiteral("新細明體"))).family(), QStringLiteral("AR PL UMing TW"));
+}
+
+TEST(PictureCatalogue, WordPicturesAreBlackOrRedAndCentred) {
+  const struct {
+    const char *black, *red;
+  } pairs[] = {{"男圖暗", "男圖亮"}, {"女圖暗", "女圖亮"}, {"選一黑", "選一紅"},     {"選二黑", "選二紅"},
+               {"選三黑", "選三紅"}, {"選四黑", "選四紅"}, {"新增圖黑", "新增圖紅"}, {"說明圖黑", "說明圖紅"}};
+  for (const auto& pair : pairs) {
+    for (const char* name : {pair.black, pair.red}) {
+      SCOPED_TRACE(name);
+      const QImage img = image(QString::fromUtf8(name));
+      EXPECT_EQ(img.pixelColor(0, 0), kPanel);
+      int red = 0;
+      for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) red += isReddish(img.pixel(x, y));
+      }
+      if (name == pair.black) {
+        EXPECT_EQ(red, 0);
+      } else {
+        EXPECT_GT(red, 20);
+      }
+      // The words fit with a margin on every side and sit in the middle.
+      const QRect ink = inkBounds(img, kPanel.rgb());
+      ASSERT_TRUE(ink.isValid());
+      EXPECT_GE(ink.left(), 2);
+      EXPECT_GE(ink.top(), 1);
+      EXPECT_LE(ink.right(), img.width() - 3);
+      EXPECT_LE(ink.bottom(), img.height() - 2);
+      EXPECT_LE(std::abs(ink.left() - (img.width() - 1 - ink.right())), 2);
+      EXPECT_LE(std::abs(ink.top() - (img.height() - 1 - ink.bottom())), 2);
+    }
+  }
+}
+
+TEST(PictureCatalogue, RingShowsTheButtonsItSurrounds) {
+  const QImage ring = image(QStringLiteral("男女選框"));
+  EXPECT_EQ(qAlpha(ring.pixel(66, 36)), 0);
+  for (const QPoint corner : {QPoint(0, 0), QPoint(131, 0), QPoint(0, 71), QPoint(131, 71)}) {
+    EXPECT_EQ(ring.pixelColor(corner), kPanel);
+  }
+  // The widest button it rings, 93 x 22 at (16, 24), must be seen whole through the ellipse.
+  for (int y = 24; y < 46; ++y) {
+    for (int x = 16; x < 109; ++x) ASSERT_EQ(qAlpha(ring.pixel(x, y)), 0) << x << "," << y;
+  }
+  // The stroke is red, left and right of the button.
+  const auto redBetween = [&](int from, int to) {
+    bool found = false;
+    for (int x = from; x < to; ++x) found |= isReddish(ring.pixel(x, 36));
+    return found;
+  };
+  EXPECT_TRUE(redBetween(0, 16));
+  EXPECT_TRUE(redBetween(109, 132));
+}
+
+TEST(PictureCatalogue, EndButtonLooksFillTheTopRightHalfAndDiffer) {
+  const QImage raised = image(QStringLiteral("縮小圖凸"));
+  const QImage pressed = image(QStringLiteral("縮小圖凹"));
+  EXPECT_NE(raised, pressed);
+  for (const QImage& look : {raised, pressed}) {
+    EXPECT_EQ(qAlpha(look.pixel(2, 27)), 0);
+    EXPECT_EQ(qAlpha(look.pixel(27, 2)), 255);
+    EXPECT_GT(qBlue(look.pixel(25, 18)), qRed(look.pixel(25, 18)) + 60);
+  }
+}
+
+TEST(PictureCatalogue, ChooserOverlaysCoverTheBackgroundExceptTheirCircle) {
+  const QImage background = image(QStringLiteral("Image2(2)"));
+  const QPoint places[] = {{16, 6}, {16, 24}, {16, 42}};
+  const QRect circle(2, 2, 14, 14);  // around the circle of an overlay, in its own coordinates
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const QImage overlay = image(QStringLiteral("網頁選擇(%1)").arg(i));
+    int differing = 0;
+    int redInOverlay = 0;
+    int redBeneath = 0;
+    for (int y = 0; y < overlay.height(); ++y) {
+      for (int x = 0; x < overlay.width(); ++x) {
+        const QRgb above = overlay.pixel(x, y);
+        const QRgb beneath = background.pixel(places[i] + QPoint(x, y));
+        EXPECT_EQ(qAlpha(above), 255);
+        if (!circle.contains(x, y)) differing += above != beneath;
+        redInOverlay += isReddish(above);
+        redBeneath += isReddish(beneath);
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(redInOverlay, 0);
+    EXPECT_GT(redBeneath, 10);
+  }
+}
+
+}  // namespace
