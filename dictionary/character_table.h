@@ -2,7 +2,6 @@
 // The character table 字庫 with its row count 字庫總數: 12,901 rows of three text cells. Rows 0 to 12799 are built
 // in (the 23 loading blocks), rows 12800 to 12900 take the user's own characters.
 #include <QString>
-
 #include <array>
 #include <optional>
 
@@ -16,9 +15,9 @@ struct CharacterRow {
 
 class CharacterTable {
  public:
-  static constexpr int kRows = 12901;          // rows 0 .. 12900
-  static constexpr int kBuiltInRows = 12800;   // rows 0 .. 12799
-  static constexpr int kMarkerRow = 12793;     // its 文字 cell is empty until the table is loaded
+  static constexpr int kRows = 12901;         // rows 0 .. 12900
+  static constexpr int kBuiltInRows = 12800;  // rows 0 .. 12799
+  static constexpr int kMarkerRow = 12793;    // its 文字 cell is empty until the table is loaded
 
   const CharacterRow& row(int r) const { return rows_[static_cast<size_t>(r)]; }
   CharacterRow& row(int r) { return rows_[static_cast<size_t>(r)]; }

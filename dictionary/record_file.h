@@ -3,7 +3,6 @@
 // one record per line: three fields between double quotes, separated by commas, ended by CR LF.
 #include <QByteArray>
 #include <QString>
-
 #include <optional>
 #include <vector>
 

@@ -37,6 +37,8 @@ void OptionButton::setBackColor(const QColor& color) {
   QPalette p = palette();
   p.setColor(QPalette::Window, color);
   setPalette(p);
+  // Buttons fill with the Button role by default, which would leave a grey box behind the caption.
+  setBackgroundRole(QPalette::Window);
   setAutoFillBackground(true);
 }
 

@@ -66,8 +66,13 @@ void PicturePanel::paintEvent(QPaintEvent*) {
     fillOutline(painter, ring, 1, rings_[i]);
   }
 
+  // A thick border is centred on the rectangle's edge, half of it outside, as the design's shapes are drawn: a
+  // control placed flush against a shape then leaves its border whole.
   for (const Outline& o : outlines_) {
-    fillOutline(painter, pxRect(o.left, o.top, o.width, o.height), std::max(1, o.borderWidth), o.color);
+    const int thickness = std::max(1, o.borderWidth);
+    const int outward = thickness / 2;
+    const QRect r = pxRect(o.left, o.top, o.width, o.height).adjusted(-outward, -outward, outward, outward);
+    fillOutline(painter, r, thickness, o.color);
   }
 
   for (const Line& l : lines_) {

@@ -25,10 +25,9 @@ class PicturePanel : public Control {
   void setFrameRings(const QList<QColor>& ringColors);
   QList<QColor> frameRings() const { return rings_; }
 
-  // Decoration of the design, in twips within the panel; widths in pixels. A rectangle's border lies inside its
-  // rectangle; a line is centred on its path.
-  void addRectangleOutline(double left, double top, double width, double height, int borderWidth,
-                           const QColor& color);
+  // Decoration of the design, in twips within the panel; widths in pixels. A thick border is centred on the
+  // rectangle's edge (half of it outside); a line is centred on its path.
+  void addRectangleOutline(double left, double top, double width, double height, int borderWidth, const QColor& color);
   void addLine(double x1, double y1, double x2, double y2, int width, const QColor& color);
 
  protected:

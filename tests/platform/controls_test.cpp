@@ -211,17 +211,25 @@ class ControlsTest : public QObject {
     PicturePanel panel(nullptr, QStringLiteral("姓名分析窗"));
     panel.setTwipsGeometry(0, 0, 100 * 15, 100 * 15);
     panel.setBackColor(back);
-    panel.addRectangleOutline(10 * 15, 10 * 15, 20 * 15, 20 * 15, 2, red);  // pixels 10..29
+    panel.addRectangleOutline(10 * 15, 10 * 15, 20 * 15, 20 * 15, 2, red);  // pixels 10..29, border 9..10, 29..30
+    panel.addRectangleOutline(50 * 15, 10 * 15, 20 * 15, 20 * 15, 3, red);  // pixels 50..69, border 49..51, 68..70
     panel.addLine(50 * 15, 60 * 15, 90 * 15, 60 * 15, 3, red);              // centred on row 60
     const QImage shot = panel.grab().toImage();
-    QCOMPARE(shot.pixelColor(10, 10), red);
-    QCOMPARE(shot.pixelColor(11, 20), red);
-    QCOMPARE(shot.pixelColor(12, 20), back);
+    QCOMPARE(shot.pixelColor(9, 9), red);
+    QCOMPARE(shot.pixelColor(10, 20), red);
+    QCOMPARE(shot.pixelColor(11, 20), back);
+    QCOMPARE(shot.pixelColor(30, 30), red);
     QCOMPARE(shot.pixelColor(29, 29), red);
-    QCOMPARE(shot.pixelColor(28, 28), red);
-    QCOMPARE(shot.pixelColor(27, 27), back);
-    QCOMPARE(shot.pixelColor(30, 30), back);
-    QCOMPARE(shot.pixelColor(9, 9), back);
+    QCOMPARE(shot.pixelColor(28, 28), back);
+    QCOMPARE(shot.pixelColor(31, 31), back);
+    QCOMPARE(shot.pixelColor(8, 8), back);
+    QCOMPARE(shot.pixelColor(49, 20), red);
+    QCOMPARE(shot.pixelColor(51, 20), red);
+    QCOMPARE(shot.pixelColor(52, 20), back);
+    QCOMPARE(shot.pixelColor(48, 20), back);
+    QCOMPARE(shot.pixelColor(70, 20), red);
+    QCOMPARE(shot.pixelColor(71, 20), back);
+    QCOMPARE(shot.pixelColor(67, 20), back);
     QCOMPARE(shot.pixelColor(70, 59), red);
     QCOMPARE(shot.pixelColor(70, 60), red);
     QCOMPARE(shot.pixelColor(70, 61), red);
