@@ -1,0 +1,18 @@
+// tirn-kelvora: one instance, one main window.
+#include <QApplication>
+
+#include "app/main_window.h"
+#include "pictures/fonts.h"
+#include "platform/services.h"
+
+int main(int argc, char* argv[]) {
+  // A second start ends silently, before it touches a file or makes a window; taking the lock needs no display.
+  tk::SingleInstanceLock instance(tk::SingleInstanceLock::defaultPath());
+  if (!instance.tryLock()) return 0;
+
+  QApplication application(argc, argv);
+  tk::installFontSubstitutions();
+  tk::主視窗 window(tk::Services::system());
+  window.Load();
+  return application.exec();
+}

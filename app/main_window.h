@@ -1,0 +1,77 @@
+#pragma once
+// 主視窗: the one main window. It owns the character table and every panel; the panels reach one another through
+// it. Its handlers are the window's own (start-up, dragging, the end button).
+#include <QPointF>
+#include <QPointer>
+#include <QTimer>
+
+#include "dictionary/character_table.h"
+#include "platform/image.h"
+#include "platform/picture_panel.h"
+#include "platform/services.h"
+
+namespace tk {
+
+class FeatureMenu;
+class NamePanel;
+class SettingsPanel;
+class 說明視窗;
+
+// No Q_OBJECT: moc skips a class whose name begins outside ASCII (it writes nothing, and the link then misses the
+// vtable). The window declares no signals, slots or properties of its own; its connections take member pointers.
+class 主視窗 : public PicturePanel {
+ public:
+  explicit 主視窗(const Services& services);
+  ~主視窗() override;
+
+  // The Load event: start-up from the stray file on (the single-instance test is main()'s, made before any window
+  // exists), ending with 調整視窗大小, which shows the window.
+  void Load();
+  void 調整視窗大小();
+
+  const Services& services() const { return services_; }
+  // Ends the program at once.
+  void 結束程式();
+
+  // State of the window.
+  CharacterTable 字庫;
+  float 拖曳起點X = 0;
+  float 拖曳起點Y = 0;
+
+  // Panels, children of the window, created back to front.
+  FeatureMenu* 功能選項窗 = nullptr;
+  NamePanel* 姓名分析窗 = nullptr;
+  PicturePanel* 手相分析窗 = nullptr;
+  PicturePanel* 手相解說窗 = nullptr;
+  PicturePanel* 指紋解說窗 = nullptr;
+  PicturePanel* 性格判斷窗 = nullptr;
+  PicturePanel* 理數判斷窗 = nullptr;
+  PicturePanel* 三才分析窗 = nullptr;
+  PicturePanel* 數理靈動窗 = nullptr;
+  SettingsPanel* 設定視窗 = nullptr;
+
+  // The end button and its picture stores.
+  Image* 縮小 = nullptr;
+  Image* 縮小圖凸 = nullptr;
+  Image* 縮小圖凹 = nullptr;
+  QTimer* 更新查詢 = nullptr;
+
+  // The help window, while it is open.
+  QPointer<說明視窗> 說明;
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void 主視窗_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
+  void 主視窗_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, double x, double y);
+  void 縮小_MouseDown();
+  void 縮小_MouseUp();
+  void 更新查詢_Timer();
+
+  Services services_;
+  // The pointer's place on the screen, in pixels, during the move event being handled (see 主視窗_MouseMove).
+  QPointF pointerOnScreen_;
+};
+
+}  // namespace tk

@@ -1,0 +1,261 @@
+// The main window after start-up: its shape, its frames, its place on the screen, dragging and the end button.
+#include <QtTest>
+#include <memory>
+
+#include "app/feature_menu.h"
+#include "app/main_window.h"
+#include "pictures/catalogue.h"
+#include "support/fake_services.h"
+
+using tk::主視窗;
+using tk::testing::FakeSystem;
+
+namespace {
+
+const QList<QColor> kBlueRings{QColor(0, 19, 140), QColor(0, 29, 160), QColor(0, 61, 220), QColor(128, 128, 128)};
+const QList<QColor> kDarkRings{QColor(38, 38, 38), QColor(38, 38, 38), QColor(38, 38, 38)};
+
+// Every pixel of each ring, outermost first, except those inside `covered` (a control over the frame). Returns
+// the first few mismatches as text, empty when all match.
+QString ringMismatches(const QImage& image, const QList<QColor>& rings, const QRect& covered = {}) {
+  QStringList wrong;
+  const int w = image.width();
+  const int h = image.height();
+  for (int i = 0; i < rings.size(); ++i) {
+    const QRect ring(QPoint(i, i), QPoint(w - 1 - i, h - 1 - i));
+    QList<QPoint> points;
+    for (int x = ring.left(); x <= ring.right(); ++x) points << QPoint(x, ring.top()) << QPoint(x, ring.bottom());
+    for (int y = ring.top(); y <= ring.bottom(); ++y) points << QPoint(ring.left(), y) << QPoint(ring.right(), y);
+    for (const QPoint& p : points) {
+      if (covered.contains(p)) continue;
+      const QColor got = image.pixelColor(p);
+      if (got != rings[i] && wrong.size() < 5) {
+        wrong << QStringLiteral("ring %1 at (%2,%3): %4 instead of %5")
+                     .arg(i)
+                     .arg(p.x())
+                     .arg(p.y())
+                     .arg(got.name(), rings[i].name());
+      }
+    }
+  }
+  return wrong.join(QStringLiteral("; "));
+}
+
+}  // namespace
+
+class AppWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<FakeSystem> fake_;
+  std::unique_ptr<主視窗> window_;
+
+  主視窗* startWindow(QSize screen = {1280, 1024}) {
+    fake_ = std::make_unique<FakeSystem>();
+    fake_->screen.screenSize = screen;
+    window_ = std::make_unique<主視窗>(fake_->services());
+    window_->Load();
+    if (!QTest::qWaitForWindowExposed(window_.get())) return nullptr;
+    return window_.get();
+  }
+
+  template <typename T = QWidget>
+  T* control(const QString& name) {
+    return window_->findChild<T*>(name);
+  }
+
+ private slots:
+  void cleanup() {
+    window_.reset();
+    fake_.reset();
+  }
+
+  void windowIsFixedFramelessAndNamed() {
+    主視窗* w = startWindow();
+    QVERIFY(w);
+    QCOMPARE(w->size(), QSize(791, 615));
+    QCOMPARE(w->minimumSize(), QSize(791, 615));
+    QCOMPARE(w->maximumSize(), QSize(791, 615));
+    QVERIFY(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Tirn Kelvora"));
+    const QImage icon = w->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn =
+        tk::pictures::picture(QStringLiteral("主視窗圖示")).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(drawn.size(), QSize(32, 32));
+    QCOMPARE(icon, drawn);
+  }
+
+  void firstViewIsTheMenu() {
+    QVERIFY(startWindow());
+    const QStringList panels{"功能選項窗", "姓名分析窗", "手相分析窗", "手相解說窗", "指紋解說窗",
+                             "性格判斷窗", "理數判斷窗", "三才分析窗", "數理靈動窗", "設定視窗"};
+    for (const QString& name : panels) {
+      QWidget* panel = control(name);
+      QVERIFY2(panel, qPrintable(name));
+      QCOMPARE(!panel->isHidden(), name == QStringLiteral("功能選項窗"));
+    }
+    // The judgment and result panels all stand in the one result rectangle.
+    for (const char* name : {"手相解說窗", "指紋解說窗", "性格判斷窗", "理數判斷窗", "三才分析窗", "數理靈動窗"}) {
+      QCOMPARE(control(name)->geometry(), QRect(16, 376, 761, 225));
+    }
+    QCOMPARE(control("手相分析窗")->geometry(), QRect(16, 16, 720, 353));
+
+    auto* end = control<tk::Image>("縮小");
+    QVERIFY(!end->isHidden());
+    QCOMPARE(end->geometry(), QRect(761, 0, 30, 30));
+    QCOMPARE(end->Picture(), QStringLiteral("縮小圖凸"));
+    for (const char* store : {"縮小圖凸", "縮小圖凹"}) {
+      QVERIFY(control<tk::Image>(store)->isHidden());
+      QCOMPARE(control<tk::Image>(store)->Picture(), QString::fromUtf8(store));
+    }
+    auto* timer = window_->findChild<QTimer*>(QStringLiteral("更新查詢"));
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 1000);
+    QVERIFY(!timer->isActive());
+  }
+
+  void windowHasTheBlueFrame() {
+    主視窗* w = startWindow();
+    QVERIFY(w);
+    const QImage image = w->grab().toImage();
+    QCOMPARE(image.size(), QSize(791, 615));
+    // The end button lies over the top-right corner of the frame.
+    const QString wrong = ringMismatches(image, kBlueRings, QRect(761, 0, 30, 30));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    // Four rings exactly: the fifth pixel inwards is the window's own colour.
+    QCOMPARE(image.pixelColor(4, 307), QColor(150, 98, 0));
+    QCOMPARE(image.pixelColor(395, 4), QColor(150, 98, 0));
+  }
+
+  void panelsHaveTheDarkFrame_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("name section") << "姓名分析窗" << QSize(720, 345);
+    QTest::newRow("menu") << "功能選項窗" << QSize(720, 545);
+    QTest::newRow("hand section") << "手相分析窗" << QSize(720, 353);
+    QTest::newRow("hand explanation") << "手相解說窗" << QSize(761, 225);
+    QTest::newRow("fingerprint result") << "指紋解說窗" << QSize(761, 225);
+  }
+
+  void panelsHaveTheDarkFrame() {
+    QFETCH(QString, panel);
+    QFETCH(QSize, size);
+    QVERIFY(startWindow());
+    // Framed while hidden; the frame is there the first time the panel is shown.
+    QWidget* p = control(panel);
+    p->show();
+    p->raise();
+    const QImage image = p->grab().toImage();
+    QCOMPARE(image.size(), size);
+    const QString wrong = ringMismatches(image, kDarkRings);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QCOMPARE(image.pixelColor(3, size.height() / 2), QColor(255, 250, 177));
+  }
+
+  void windowIsCentredOnTheScreen_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QPointF>("place");  // the exact centre, which the window takes to the nearest pixel
+    QTest::newRow("even margins") << QSize(1271, 1015) << QPointF(240, 200);
+    QTest::newRow("half-pixel margins") << QSize(1280, 1024) << QPointF(244.5, 204.5);
+    QTest::newRow("smaller screen") << QSize(591, 415) << QPointF(-100, -100);
+    QTest::newRow("smaller, half pixels") << QSize(640, 480) << QPointF(-75.5, -67.5);
+  }
+
+  void windowIsCentredOnTheScreen() {
+    QFETCH(QSize, screen);
+    QFETCH(QPointF, place);
+    主視窗* w = startWindow(screen);
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QVERIFY2(qAbs(w->x() - place.x()) <= 0.5 && qAbs(w->y() - place.y()) <= 0.5,
+             qPrintable(QStringLiteral("at (%1,%2)").arg(w->x()).arg(w->y())));
+  }
+
+  void leftDragOnTheBackgroundMovesTheWindow() {
+    主視窗* w = startWindow();
+    QVERIFY(w);
+    QWindow* handle = w->windowHandle();
+    const QPoint start = w->pos();
+
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(5, 300));
+    QCOMPARE(w->拖曳起點X, 75.0f);
+    QCOMPARE(w->拖曳起點Y, 4500.0f);
+    QTest::mouseMove(handle, QPoint(25, 330));
+    QCOMPARE(w->pos(), start + QPoint(20, 30));
+    // The pointer keeps its place in the window; no limit holds the window on the screen.
+    QTest::mouseMove(handle, QPoint(5 - 2000, 300 - 1500));
+    QCOMPARE(w->pos(), start + QPoint(20 - 2000, 30 - 1500));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(5 - 2000, 300 - 1500));
+
+    // Without a button the window stays.
+    const QPoint dropped = w->pos();
+    QTest::mouseMove(handle, QPoint(100, 8));
+    QCOMPARE(w->pos(), dropped);
+  }
+
+  void otherPressesDoNotDrag_data() {
+    QTest::addColumn<QList<int>>("buttons");  // pressed in this order
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("right button") << QList<int>{Qt::RightButton} << QPoint(5, 300);
+    QTest::newRow("left with right") << QList<int>{Qt::LeftButton, Qt::RightButton} << QPoint(5, 300);
+    QTest::newRow("left on the menu") << QList<int>{Qt::LeftButton} << QPoint(22, 300);
+  }
+
+  void otherPressesDoNotDrag() {
+    QFETCH(QList<int>, buttons);
+    QFETCH(QPoint, at);
+    主視窗* w = startWindow();
+    QVERIFY(w);
+    QWindow* handle = w->windowHandle();
+    const QPoint start = w->pos();
+    for (int b : buttons) QTest::mousePress(handle, Qt::MouseButton(b), {}, at);
+    QTest::mouseMove(handle, at + QPoint(40, 25));
+    QCOMPARE(w->pos(), start);
+    for (int b : buttons) QTest::mouseRelease(handle, Qt::MouseButton(b), {}, at + QPoint(40, 25));
+  }
+
+  void endButtonShowsItsPressedLookThenEnds_data() {
+    QTest::addColumn<int>("button");
+    QTest::newRow("left") << int(Qt::LeftButton);
+    QTest::newRow("right") << int(Qt::RightButton);
+    QTest::newRow("middle") << int(Qt::MiddleButton);
+  }
+
+  void endButtonShowsItsPressedLookThenEnds() {
+    QFETCH(int, button);
+    主視窗* w = startWindow();
+    QVERIFY(w);
+    auto* end = control<tk::Image>("縮小");
+    const QPoint onEnd(775, 15);
+    QTest::mousePress(w->windowHandle(), Qt::MouseButton(button), {}, onEnd);
+    QCOMPARE(end->Picture(), QStringLiteral("縮小圖凹"));
+    QCOMPARE(fake_->application.ends, 0);
+    QTest::mouseRelease(w->windowHandle(), Qt::MouseButton(button), {}, onEnd);
+    QCOMPARE(end->Picture(), QStringLiteral("縮小圖凸"));
+    QCOMPARE(fake_->application.ends, 1);
+    // A press on the end button is not a press on the background.
+    QCOMPARE(w->拖曳起點X, 0.0f);
+  }
+
+  void handCloseButtonLeadsBackToTheMenu() {
+    主視窗* w = startWindow();
+    QVERIFY(w);
+    // The hand-reading section as the menu opens it.
+    w->功能選項窗->hide();
+    w->手相分析窗->show();
+    w->手相解說窗->show();
+    w->指紋解說窗->show();
+    auto* close = control<tk::Image>("關閉功能(1)");
+    QVERIFY(close);
+    QCOMPARE(close->parentWidget(), w->手相分析窗);
+    QCOMPARE(close->geometry(), QRect(688, 12, 21, 21));
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, QPoint(16 + 698, 16 + 22));
+    QVERIFY(w->手相分析窗->isHidden());
+    QVERIFY(w->手相解說窗->isHidden());
+    QVERIFY(w->指紋解說窗->isHidden());
+    QVERIFY(!w->功能選項窗->isHidden());
+  }
+};
+
+QTEST_MAIN(AppWindowTest)
+#include "app_window_test.moc"
