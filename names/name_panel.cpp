@@ -1,0 +1,160 @@
+#include "names/name_panel.h"
+
+#include "app/feature_menu.h"
+#include "app/main_window.h"
+#include "app/settings_panel.h"
+#include "names/control_building.h"
+#include "names/grids.h"
+
+namespace tk {
+
+using names::kDecorationRed;
+using names::kSectionColor;
+using names::makeImage;
+using names::makeStore;
+
+NamePanel::NamePanel(主視窗* window) : PicturePanel(window, QStringLiteral("姓名分析窗")), window_(window) {
+  setTwipsGeometry(240, 240, 10800, 5175);
+  setBackColor(kSectionColor);
+  hide();
+  createSection();
+  createEntryArea();
+  createOwnCharacters();
+  // The cover goes on top last: it hides the judgment buttons and their marker until a name is entered.
+  遮掩二->raise();
+}
+
+void NamePanel::createSection() {
+  // Decoration, painted beneath every control.
+  addRectangleOutline(120, 120, 10575, 4935, 3, kDecorationRed);  // Shape1
+  const int corners[][2] = {{240, 120}, {120, 240}, {120, 4800}, {240, 4920}, {10560, 4800}, {10440, 4920}};
+  for (const auto& corner : corners) addRectangleOutline(corner[0], corner[1], 135, 135, 2, kDecorationRed);  // Shape5
+  addLine(2280, 120, 2280, 5040, 3, kDecorationRed);  // 主切線(0)
+
+  // Picture stores, hidden below the visible area.
+  男圖暗 = makeStore(this, QStringLiteral("男圖暗"), 0, 5400, 870, 330);
+  男圖亮 = makeStore(this, QStringLiteral("男圖亮"), 900, 5400, 870, 330);
+  女圖暗 = makeStore(this, QStringLiteral("女圖暗"), 1800, 5400, 870, 330);
+  女圖亮 = makeStore(this, QStringLiteral("女圖亮"), 2700, 5400, 870, 330);
+  選一黑 = makeStore(this, QStringLiteral("選一黑"), 0, 5760, 1395, 330);
+  選二黑 = makeStore(this, QStringLiteral("選二黑"), 1440, 5760, 1395, 330);
+  選三黑 = makeStore(this, QStringLiteral("選三黑"), 2880, 5760, 1395, 330);
+  選四黑 = makeStore(this, QStringLiteral("選四黑"), 4320, 5760, 1395, 330);
+  選一紅 = makeStore(this, QStringLiteral("選一紅"), 0, 6120, 1395, 330);
+  選二紅 = makeStore(this, QStringLiteral("選二紅"), 1440, 6120, 1395, 330);
+  選三紅 = makeStore(this, QStringLiteral("選三紅"), 2880, 6120, 1395, 330);
+  選四紅 = makeStore(this, QStringLiteral("選四紅"), 4320, 6120, 1395, 330);
+  新增圖黑 = makeStore(this, QStringLiteral("新增圖黑"), 5760, 5760, 1395, 330);
+  新增圖紅 = makeStore(this, QStringLiteral("新增圖紅"), 5760, 6120, 1395, 330);
+  說明圖黑 = makeStore(this, QStringLiteral("說明圖黑"), 7200, 5760, 1395, 315);
+  說明圖紅 = makeStore(this, QStringLiteral("說明圖紅"), 7200, 6120, 1395, 315);
+
+  // The buttons.
+  男女選項[0] = makeImage(this, QStringLiteral("男女選項"), 0, 720, 720, 870, 330, 男圖暗->Picture());
+  男女選項[1] = makeImage(this, QStringLiteral("男女選項"), 1, 720, 1560, 870, 330, 女圖暗->Picture());
+  新增功能 = makeImage(this, QStringLiteral("新增功能"), -1, 480, 3240, 1395, 330, 新增圖黑->Picture());
+  性格之判斷 = makeImage(this, QStringLiteral("性格之判斷"), -1, 8880, 960, 1395, 330, 選一黑->Picture());
+  理數之判斷 = makeImage(this, QStringLiteral("理數之判斷"), -1, 8880, 1920, 1395, 330, 選二黑->Picture());
+  三才之判斷 = makeImage(this, QStringLiteral("三才之判斷"), -1, 8880, 2880, 1395, 330, 選三黑->Picture());
+  數理靈動紐 = makeImage(this, QStringLiteral("數理靈動紐"), -1, 8880, 3840, 1395, 330, 選四黑->Picture());
+  關閉功能 = makeImage(this, QStringLiteral("關閉功能"), 0, 10320, 180, 315, 315, QStringLiteral("關閉功能"));
+  關閉功能->setStretch(true);
+
+  // The rings lie above the buttons they surround and, without handlers, swallow every pointer event there.
+  男女選框 = makeImage(this, QStringLiteral("男女選框"), -1, 240, 360, 1980, 1080, QStringLiteral("男女選框"));
+  男女選框->hide();
+  查詢外框 = makeImage(this, QStringLiteral("查詢外框"), -1, 8640, 600, 1980, 1080, QStringLiteral("男女選框"));
+  查詢外框->hide();
+
+  // 所選性別 lives in two hidden option buttons.
+  for (int i = 0; i < 2; ++i) {
+    性別[i] = new OptionButton(this, QStringLiteral("性別"), i);
+    tk::setTwipsGeometry(性別[i], 1800, 120 + 240 * i, 615, 255);
+    性別[i]->setCaption(i == 0 ? QStringLiteral("男") : QStringLiteral("女"));
+    性別[i]->hide();
+  }
+
+  // The inner panels: the entry area, the user's own characters, the cover.
+  姓名分析 = new PicturePanel(this, QStringLiteral("姓名分析"));
+  姓名分析->setTwipsGeometry(2640, 150, 5930, 4875);
+  姓名分析->setBackColor(kSectionColor);
+  姓名分析->hide();
+  自訂文字 = new PicturePanel(this, QStringLiteral("自訂文字"));
+  自訂文字->setTwipsGeometry(2520, 240, 5895, 4750);
+  自訂文字->setBackColor(kSectionColor);
+  自訂文字->hide();
+  遮掩二 = new PicturePanel(this, QStringLiteral("遮掩二"));
+  遮掩二->setTwipsGeometry(8640, 600, 2025, 3855);
+  遮掩二->setBackColor(kSectionColor);
+
+  for (int i = 0; i < 2; ++i) {
+    connect(男女選項[i], &Control::Click, this, [this, i] { 男女選項_Click(i); });
+    connect(男女選項[i], &Control::MouseMove, this, [this, i] { 男女選項_MouseMove(i); });
+    connect(性別[i], &OptionButton::Click, this, [this, i] { 性別_Click(i); });
+  }
+  connect(性格之判斷, &Control::MouseMove, this, [this] { 性格之判斷_MouseMove(); });
+  connect(理數之判斷, &Control::MouseMove, this, [this] { 理數之判斷_MouseMove(); });
+  connect(三才之判斷, &Control::MouseMove, this, [this] { 三才之判斷_MouseMove(); });
+  connect(數理靈動紐, &Control::MouseMove, this, [this] { 數理靈動紐_MouseMove(); });
+  connect(新增功能, &Control::MouseMove, this, [this] { 新增功能_MouseMove(); });
+  connect(新增功能, &Control::Click, this, [this] { 新增功能_Click(); });
+  connect(關閉功能, &Control::Click, this, [this] { window_->功能選項窗->關閉功能_Click(0); });
+  connect(this, &Control::MouseMove, this, [this] { 姓名分析窗_MouseMove(); });
+}
+
+void NamePanel::收起判斷窗() {
+  for (QWidget* panel : {static_cast<QWidget*>(查詢外框), static_cast<QWidget*>(window_->數理靈動窗),
+                         static_cast<QWidget*>(window_->理數判斷窗), static_cast<QWidget*>(window_->三才分析窗),
+                         static_cast<QWidget*>(window_->性格判斷窗), static_cast<QWidget*>(window_->設定視窗)}) {
+    if (panel) panel->hide();
+  }
+}
+
+void NamePanel::男女選項_Click(int index) {
+  // Each assignment raises the box's Change, which runs to its end before the next one.
+  字[0]->setText(佔位字);
+  字[1]->setText(QString());
+  字[2]->setText(QString());
+  字[3]->setText(QString());
+  收起判斷窗();
+  性別[index]->setValue(true);  // raises 性別_Click(index)
+  自訂文字->hide();
+}
+
+void NamePanel::性別_Click(int index) {
+  if (index == 0) {
+    男女選項[0]->setPicture(男圖亮->Picture());
+    男女選項[1]->setPicture(女圖暗->Picture());
+    男女選框->setTop(360);
+  } else {
+    男女選項[0]->setPicture(男圖暗->Picture());
+    男女選項[1]->setPicture(女圖亮->Picture());
+    男女選框->setTop(1200);
+  }
+  男女選框->show();
+  姓名分析->show();
+}
+
+void NamePanel::男女選項_MouseMove(int index) {
+  男女選項[0]->setPicture(男圖暗->Picture());
+  男女選項[1]->setPicture(女圖暗->Picture());
+  男女選項[index]->setPicture(index == 0 ? 男圖亮->Picture() : 女圖亮->Picture());
+}
+
+void NamePanel::性格之判斷_MouseMove() { 性格之判斷->setPicture(選一紅->Picture()); }
+void NamePanel::理數之判斷_MouseMove() { 理數之判斷->setPicture(選二紅->Picture()); }
+void NamePanel::三才之判斷_MouseMove() { 三才之判斷->setPicture(選三紅->Picture()); }
+void NamePanel::數理靈動紐_MouseMove() { 數理靈動紐->setPicture(選四紅->Picture()); }
+void NamePanel::新增功能_MouseMove() { 新增功能->setPicture(新增圖紅->Picture()); }
+
+void NamePanel::姓名分析窗_MouseMove() {
+  男女選項[0]->setPicture(男圖暗->Picture());
+  男女選項[1]->setPicture(女圖暗->Picture());
+  性格之判斷->setPicture(選一黑->Picture());
+  理數之判斷->setPicture(選二黑->Picture());
+  三才之判斷->setPicture(選三黑->Picture());
+  數理靈動紐->setPicture(選四黑->Picture());
+  新增功能->setPicture(新增圖黑->Picture());
+}
+
+}  // namespace tk

@@ -1,0 +1,133 @@
+#pragma once
+// 姓名分析窗: the name section: the sex choice, the entry area with the four name boxes and the five grids, the
+// user's own characters, and the four judgment buttons with their cover and marker.
+//
+// The handlers live in three files: name_panel.cpp (the section, the sex choice, the hovers), name_entry.cpp (the
+// entry area, the lookup and the grids) and own_characters.cpp (the panel of the user's own characters).
+#include <array>
+
+#include "platform/buttons.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/picture_panel.h"
+#include "platform/text_box.h"
+
+namespace tk {
+
+class 主視窗;
+
+class NamePanel : public PicturePanel {
+  Q_OBJECT
+
+ public:
+  explicit NamePanel(主視窗* window);
+
+  // Hides the marker, the four judgment panels and the settings panel.
+  void 收起判斷窗();
+
+  // Picture stores: hidden images whose pictures the buttons copy.
+  Image* 男圖暗 = nullptr;
+  Image* 男圖亮 = nullptr;
+  Image* 女圖暗 = nullptr;
+  Image* 女圖亮 = nullptr;
+  Image* 選一黑 = nullptr;
+  Image* 選二黑 = nullptr;
+  Image* 選三黑 = nullptr;
+  Image* 選四黑 = nullptr;
+  Image* 選一紅 = nullptr;
+  Image* 選二紅 = nullptr;
+  Image* 選三紅 = nullptr;
+  Image* 選四紅 = nullptr;
+  Image* 新增圖黑 = nullptr;
+  Image* 新增圖紅 = nullptr;
+  Image* 說明圖黑 = nullptr;  // the menu's 說明設定 reads these two
+  Image* 說明圖紅 = nullptr;
+
+  // The section's controls, back to front.
+  std::array<Image*, 2> 男女選項{};
+  Image* 新增功能 = nullptr;
+  Image* 性格之判斷 = nullptr;
+  Image* 理數之判斷 = nullptr;
+  Image* 三才之判斷 = nullptr;
+  Image* 數理靈動紐 = nullptr;
+  Image* 關閉功能 = nullptr;  // 關閉功能(0)
+  Image* 男女選框 = nullptr;
+  Image* 查詢外框 = nullptr;
+  std::array<OptionButton*, 2> 性別{};
+  PicturePanel* 姓名分析 = nullptr;
+  PicturePanel* 自訂文字 = nullptr;
+  PicturePanel* 遮掩二 = nullptr;
+
+  // The entry area 姓名分析.
+  std::array<Label*, 8> 標示{};
+  std::array<Label*, 6> Label1{};  // (5) the grey shadow beneath (1), the notice on simplified characters
+  std::array<Label*, 4> 五行{};
+  std::array<Label*, 4> 筆劃{};
+  std::array<Label*, 4> 陰陽{};
+  Label* 天格 = nullptr;
+  Label* 人格 = nullptr;
+  Label* 地格 = nullptr;
+  Label* 總格 = nullptr;
+  Label* 外格 = nullptr;
+  Label* 天陰陽 = nullptr;
+  Label* 人陰陽 = nullptr;
+  Label* 地陰陽 = nullptr;
+  Label* 總陰陽 = nullptr;
+  Label* 外陰陽 = nullptr;
+  Label* 天三才 = nullptr;
+  Label* 人三才 = nullptr;
+  Label* 地三才 = nullptr;
+  Label* 總三才 = nullptr;
+  Label* 外三才 = nullptr;
+  std::array<TextBox*, 4> 字{};
+
+  // The user's own characters, 自訂文字.
+  Image* Image1 = nullptr;
+  ComboBox* 新筆劃 = nullptr;
+  std::array<OptionButton*, 5> 新屬性{};
+  CommandButton* 新增儲存 = nullptr;
+  TextBox* 新增字 = nullptr;
+
+ private:
+  // name_panel.cpp
+  void createSection();
+  void 男女選項_Click(int index);
+  void 性別_Click(int index);
+  void 男女選項_MouseMove(int index);
+  void 性格之判斷_MouseMove();
+  void 理數之判斷_MouseMove();
+  void 三才之判斷_MouseMove();
+  void 數理靈動紐_MouseMove();
+  void 新增功能_MouseMove();
+  void 姓名分析窗_MouseMove();
+
+  // name_entry.cpp
+  void createEntryArea();
+  void 字_Change(int index);
+  void 字_KeyPress(int index, qint16& keyAscii);
+  void 字_GotFocus(int index);
+  bool 字庫載入檢查();
+  void 天格陰陽();
+  void 人格陰陽();
+  void 地格陰陽();
+  void 總格陰陽();
+  void 外格陰陽();
+  void 天格三才();
+  void 人格三才();
+  void 地格三才();
+  void 總格三才();
+  void 外格三才();
+
+  // own_characters.cpp
+  void createOwnCharacters();
+  void 新增功能_Click();
+  void 新增儲存檢查();
+  void 新筆劃_Click();
+  void 新增字_Change();
+  void 新增字_KeyPress(qint16& keyAscii);
+  void 新增儲存_Click();
+
+  主視窗* window_;
+};
+
+}  // namespace tk

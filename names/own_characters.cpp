@@ -1,0 +1,154 @@
+// The panel 自訂文字: the user adds a character that the built-in table lacks, with its strokes and element.
+#include <QDir>
+
+#include "app/main_window.h"
+#include "dictionary/record_file.h"
+#include "names/control_building.h"
+#include "names/grids.h"
+#include "names/name_panel.h"
+
+namespace tk {
+
+using names::kSectionColor;
+using names::makeImage;
+
+namespace {
+
+const QString kNoStrokes = QStringLiteral("筆劃");
+
+}  // namespace
+
+void NamePanel::createOwnCharacters() {
+  PicturePanel* panel = 自訂文字;
+
+  Image1 = makeImage(panel, QStringLiteral("Image1"), -1, 360, 360, 2190, 4110, QStringLiteral("自訂文字.Image1"));
+  panel->addRectangleOutline(3600, 465, 1020, 1005, 2, Qt::black);  // Shape3(4), the frame of 新增字
+
+  新筆劃 = new ComboBox(panel, QStringLiteral("新筆劃"));
+  tk::setTwipsGeometry(新筆劃, 3600, 1920, 1095, 435);
+  新筆劃->setDesignFont(QStringLiteral("新細明體"), 15.75);
+  for (int n = 1; n <= kMaxUserStrokes; ++n) 新筆劃->addItem(strokeItemText(n));
+  新筆劃->setText(kNoStrokes);
+  新筆劃->setTag(QStringLiteral("0"));
+
+  const struct {
+    int left, top;
+    const char16_t* caption;
+  } elements[] = {
+      {3120, 2640, u"木"}, {3840, 2640, u"火"}, {4560, 2640, u"土"}, {3480, 3120, u"金"}, {4200, 3120, u"水"}};
+  for (int i = 0; i < 5; ++i) {
+    新屬性[i] = new OptionButton(panel, QStringLiteral("新屬性"), i);
+    tk::setTwipsGeometry(新屬性[i], elements[i].left, elements[i].top, 615, 255);
+    新屬性[i]->setCaption(QString::fromUtf16(elements[i].caption));
+    新屬性[i]->setDesignFont(QStringLiteral("新細明體"), 12, true);
+    新屬性[i]->setBackColor(kSectionColor);
+  }
+
+  新增儲存 = new CommandButton(panel, QStringLiteral("新增儲存"));
+  tk::setTwipsGeometry(新增儲存, 3600, 3720, 1215, 495);
+  新增儲存->setCaption(QStringLiteral("新增儲存"));
+  新增儲存->setDesignFont(QStringLiteral("新細明體"), 9.75);
+  新增儲存->setEnabled(false);
+
+  新增字 = new TextBox(panel, QStringLiteral("新增字"));
+  tk::setTwipsGeometry(新增字, 3615, 480, 975, 960);
+  新增字->setMaxChars(1);
+  新增字->setBorderless(true);
+  新增字->setDesignFont(QStringLiteral("標楷體"), 48);
+
+  connect(新筆劃, &ComboBox::Click, this, [this] { 新筆劃_Click(); });
+  connect(新增字, &TextBox::Change, this, [this] { 新增字_Change(); });
+  connect(新增字, &TextBox::KeyPress, this, [this](qint16& keyAscii) { 新增字_KeyPress(keyAscii); });
+  connect(新增儲存, &CommandButton::Click, this, [this] { 新增儲存_Click(); });
+}
+
+void NamePanel::新增功能_Click() {
+  收起判斷窗();
+  性別[0]->setValue(false);
+  性別[1]->setValue(false);
+  自訂文字->show();
+  遮掩二->show();
+  姓名分析->hide();
+  男女選框->setTop(2880);
+  男女選框->show();
+}
+
+void NamePanel::新增儲存檢查() {
+  // Only a count chosen from the list can be saved; the box must hold a character, not "?" (a character outside
+  // code page 950) nor a blank.
+  const QString text = 新增字->Text();
+  const bool character = !text.isEmpty() && text != QStringLiteral("?") && text != QStringLiteral(" ");
+  新增儲存->setEnabled(character && strokeItemNumber(新筆劃->Text()).has_value());
+}
+
+void NamePanel::新筆劃_Click() {
+  新筆劃->setTag(QStringLiteral("0"));
+  if (const std::optional<int> strokes = strokeItemNumber(新筆劃->Text())) 新筆劃->setTag(QString::number(*strokes));
+  新增儲存檢查();
+}
+
+void NamePanel::新增字_Change() {
+  新增儲存檢查();
+  const QString text = 新增字->Text();
+  if (text.isEmpty()) return;
+  if (!window_->字庫.lookup(text)) return;
+  window_->services().messageBox->critical(
+      window_, QStringLiteral("重複提示"),
+      QStringLiteral("程式內或記錄檔案內，已經有此 [") + text + QStringLiteral("] 字，無法新增"));
+  新增字->setText(QString());  // its nested Change disables the save and ends at the empty text
+  新增儲存->setEnabled(false);
+}
+
+void NamePanel::新增字_KeyPress(qint16& keyAscii) {
+  // Only double-byte characters reach the box (they come with negative codes), and the editing keys.
+  const bool passes = keyAscii <= 0 || keyAscii == 13 || keyAscii == 8 || keyAscii == 9 || keyAscii == 27;
+  if (!passes) keyAscii = 0;
+}
+
+void NamePanel::新增儲存_Click() {
+  const std::optional<int> strokes = strokeItemNumber(新筆劃->Text());
+  if (!strokes) return;  // the button is disabled without a count
+
+  static const QString kElements[] = {QStringLiteral("木"), QStringLiteral("火"), QStringLiteral("土"),
+                                      QStringLiteral("金"), QStringLiteral("水")};
+  QString element;
+  for (int i = 0; i < 5; ++i) {
+    if (新屬性[i]->Value()) {
+      element = kElements[i];
+      break;
+    }
+  }
+  const CharacterRow record{新增字->Text(), QString::number(*strokes), element};
+  const Services& services = window_->services();
+
+  // A full table takes no row; writing the record anyway would only leave a line that no start-up reads.
+  if (window_->字庫.字庫總數() >= CharacterTable::kRows) {
+    services.messageBox->critical(
+        window_, QStringLiteral("字庫已滿"),
+        QStringLiteral("自訂文字已達 %1 個的上限，字庫已滿，無法再新增。\r\n「%2」字沒有儲存。")
+            .arg(CharacterTable::kRows - CharacterTable::kBuiltInRows)
+            .arg(record.文字));
+    return;
+  }
+
+  // The record first: the row goes into the table only once the file holds it, so the table never shows a
+  // character that the next start would not have.
+  const RecordWriteResult written = 寫入自訂記錄(services.programFolder, record);
+  if (written != RecordWriteResult::Written) {
+    const QString reason =
+        written == RecordWriteResult::FileError
+            ? QStringLiteral("無法寫入記錄檔案 %1\r\n請確認「記錄資料」資料夾存在且磁碟可以寫入，再重新儲存。")
+                  .arg(QDir::toNativeSeparators(自訂記錄檔路徑(services.programFolder)))
+            : QStringLiteral("此字無法寫入記錄檔案。");
+    services.messageBox->critical(window_, QStringLiteral("儲存失敗"),
+                                  reason + QStringLiteral("\r\n「%1」字沒有儲存。").arg(record.文字));
+    return;
+  }
+  window_->字庫.append(record.文字, record.筆劃數, record.五行屬性);
+
+  新筆劃->setText(kNoStrokes);
+  新增字->setText(QString());  // its nested Change disables the save
+  for (OptionButton* option : 新屬性) option->setValue(false);
+}
+
+}  // namespace tk

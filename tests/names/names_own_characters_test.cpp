@@ -1,0 +1,218 @@
+// The user's own characters: the panel's enabling rule, its key filter, the duplicate check, and the save into
+// the table and the record file with its failures.
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QFile>
+#include <QtTest>
+
+#include "dictionary/record_file.h"
+#include "name_section_fixture.h"
+
+using tk::NamePanel;
+using tk::testing::NameSection;
+
+namespace {
+
+// Chooses an item from the list of the combo box, as the user does: the list opens and the item is taken.
+void choose(tk::ComboBox* combo, const QString& item) {
+  combo->showPopup();
+  QAbstractItemView* view = combo->view();
+  view->setCurrentIndex(combo->model()->index(combo->findText(item), 0));
+  QTest::keyClick(view, Qt::Key_Return);
+}
+
+// The name section with the panel of the user's own characters open.
+struct OwnCharacters : NameSection {
+  bool openPanel() {
+    if (!open()) return false;
+    click(panel->新增功能);
+    return panel->自訂文字->isVisible();
+  }
+  QByteArray recordFile() {
+    QFile file(tk::自訂記錄檔路徑(system.services().programFolder));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  bool recordFileExists() { return QFile::exists(tk::自訂記錄檔路徑(system.services().programFolder)); }
+};
+
+const QString k隹 = QStringLiteral("隹");  // not in the built-in table
+const QString k兙 = QStringLiteral("兙");  // not in the built-in table
+const QString kOutside = QString::fromUcs4(U"\U00020000", 1);
+
+}  // namespace
+
+class NamesOwnCharactersTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Two saves, the duplicate check on a saved character, name entry finding it, and the next start reading it.
+  void saveRoundTrip() {
+    OwnCharacters s;
+    QVERIFY(s.openPanel());
+    NamePanel* p = s.panel;
+    QVERIFY(!s.window->字庫.lookup(k隹) && !s.window->字庫.lookup(k兙));
+
+    choose(p->新筆劃, QStringLiteral("8畫"));
+    QCOMPARE(p->新筆劃->Tag(), QStringLiteral("8"));
+    NameSection::type(p->新增字, k隹);
+    s.click(p->新屬性[1]);
+    QVERIFY(p->新增儲存->isEnabled());
+    s.click(p->新增儲存);
+
+    QCOMPARE(s.window->字庫.字庫總數(), 12801);
+    const tk::CharacterRow& row = s.window->字庫.row(12800);
+    QCOMPARE(row.文字 + row.筆劃數 + row.五行屬性, QStringLiteral("隹8火"));
+    QCOMPARE(s.recordFile(), QByteArray::fromHex("22AB41222C2238222C22A4F5220D0A"));
+    QCOMPARE(p->新筆劃->Text(), QStringLiteral("筆劃"));
+    QCOMPARE(p->新筆劃->Tag(), QStringLiteral("8"));
+    QCOMPARE(p->新增字->Text(), QString());
+    for (const tk::OptionButton* option : p->新屬性) QVERIFY(!option->Value());
+    QVERIFY(!p->新增儲存->isEnabled());
+
+    // Without an element; the list's largest count.
+    choose(p->新筆劃, QStringLiteral("31畫"));
+    QCOMPARE(p->新筆劃->Tag(), QStringLiteral("31"));
+    NameSection::type(p->新增字, k兙);
+    s.click(p->新增儲存);
+    QCOMPARE(s.recordFile(), QByteArray::fromHex("22AB41222C2238222C22A4F5220D0A"
+                                                 "22A259222C223331222C22220D0A"));
+    QVERIFY(s.system.messageBox.messages.isEmpty());
+
+    // A saved character is refused like a built-in one.
+    NameSection::type(p->新增字, k隹);
+    QCOMPARE(s.system.messageBox.messages.size(), 1);
+    QCOMPARE(s.system.messageBox.messages[0].title, QStringLiteral("重複提示"));
+    QCOMPARE(s.system.messageBox.messages[0].text, QStringLiteral("程式內或記錄檔案內，已經有此 [隹] 字，無法新增"));
+    QCOMPARE(p->新增字->Text(), QString());
+    QVERIFY(!p->新增儲存->isEnabled());
+
+    s.click(p->男女選項[0]);
+    NameSection::type(p->字[1], k隹);
+    QCOMPARE(p->筆劃[1]->Caption() + p->五行[1]->Caption() + p->陰陽[1]->Caption(), QStringLiteral("8火陰"));
+
+    tk::主視窗 next(s.system.services());
+    next.Load();
+    QCOMPARE(next.字庫.字庫總數(), 12802);
+    QCOMPARE(next.字庫.lookup(k隹), std::optional<int>(12800));
+    QCOMPARE(next.字庫.row(12801).文字 + next.字庫.row(12801).筆劃數 + next.字庫.row(12801).五行屬性,
+             QStringLiteral("兙31"));
+  }
+
+  void builtInCharacterIsRefused() {
+    OwnCharacters s;
+    QVERIFY(s.openPanel());
+    choose(s.panel->新筆劃, QStringLiteral("4畫"));
+    NameSection::type(s.panel->新增字, QStringLiteral("王"));
+    QCOMPARE(s.system.messageBox.messages.size(), 1);
+    QCOMPARE(s.system.messageBox.messages[0].text, QStringLiteral("程式內或記錄檔案內，已經有此 [王] 字，無法新增"));
+    QCOMPARE(s.panel->新增字->Text(), QString());
+    QVERIFY(!s.panel->新增儲存->isEnabled());
+    QVERIFY(!s.recordFileExists());
+  }
+
+  void saveEnabling_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("strokes");  // empty: no count chosen
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("character, no count") << k隹 << "" << false;
+    QTest::newRow("count, no character") << ""
+                                         << "8畫" << false;
+    QTest::newRow("character, then count") << k隹 << "8畫" << true;
+    QTest::newRow("outside code page 950") << kOutside << "8畫" << false;
+  }
+
+  void saveEnabling() {
+    QFETCH(QString, typed);
+    QFETCH(QString, strokes);
+    QFETCH(bool, enabled);
+    OwnCharacters s;
+    QVERIFY(s.openPanel());
+    if (!typed.isEmpty()) NameSection::type(s.panel->新增字, typed);
+    QVERIFY(!s.panel->新增儲存->isEnabled());
+    if (!strokes.isEmpty()) choose(s.panel->新筆劃, strokes);
+    QCOMPARE(s.panel->新增儲存->isEnabled(), enabled);
+    QVERIFY(s.system.messageBox.messages.isEmpty());
+  }
+
+  // Whatever the route, only a double-byte character (or "?" for one outside code page 950) reaches the box.
+  void keyFilter_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("after");
+    for (const char* key : {"1", "a", " ", ",", "\""}) QTest::addRow("key %s", key) << "key" << key << "";
+    QTest::newRow("key 隹") << "key" << k隹 << k隹;
+    QTest::newRow("key outside code page 950") << "key" << kOutside << "?";
+    QTest::newRow("paste") << "paste" << QStringLiteral("a,1 \"隹") << k隹;
+    QTest::newRow("input method") << "input method" << QStringLiteral("1,隹") << k隹;
+  }
+
+  void keyFilter() {
+    QFETCH(QString, route);
+    QFETCH(QString, input);
+    QFETCH(QString, after);
+    OwnCharacters s;
+    QVERIFY(s.openPanel());
+    tk::TextBox* box = s.panel->新增字;
+    box->setFocus();
+    if (route == "key") {
+      NameSection::type(box, input);
+    } else if (route == "paste") {
+      QGuiApplication::clipboard()->setText(input);
+      QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else {
+      QInputMethodEvent commit;
+      commit.setCommitString(input);
+      QApplication::sendEvent(box, &commit);
+    }
+    QCOMPARE(box->Text(), after);
+  }
+
+  void backspaceDeletes() {
+    OwnCharacters s;
+    QVERIFY(s.openPanel());
+    NameSection::type(s.panel->新增字, k隹);
+    QTest::keyClick(s.panel->新增字, Qt::Key_Backspace);
+    QCOMPARE(s.panel->新增字->Text(), QString());
+  }
+
+  // A full table gets a message and neither the row nor the record; the panel keeps what was entered.
+  void fullTable() {
+    OwnCharacters s;
+    QVERIFY(s.openPanel());
+    for (int i = 0; i < 101; ++i) QVERIFY(s.window->字庫.append(QString::number(i), "1", ""));
+    choose(s.panel->新筆劃, QStringLiteral("8畫"));
+    NameSection::type(s.panel->新增字, k隹);
+    s.click(s.panel->新增儲存);
+    QCOMPARE(s.system.messageBox.messages.size(), 1);
+    QCOMPARE(s.system.messageBox.messages[0].title, QStringLiteral("字庫已滿"));
+    QVERIFY(s.system.messageBox.messages[0].text.contains(QStringLiteral("沒有儲存")));
+    QCOMPARE(s.window->字庫.字庫總數(), 12901);
+    QVERIFY(!s.recordFileExists());
+    QCOMPARE(s.panel->新增字->Text(), k隹);
+    QVERIFY(s.panel->新增儲存->isEnabled());
+  }
+
+  // A record that cannot be written gets a message saying nothing was saved, and adds no row.
+  void writeFailure() {
+    OwnCharacters s;
+    QVERIFY(s.openPanel());
+    const QString folder = tk::記錄資料夾路徑(s.system.services().programFolder);
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);  // a file where the folder should be: neither the folder nor the record can be made
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    choose(s.panel->新筆劃, QStringLiteral("8畫"));
+    NameSection::type(s.panel->新增字, k隹);
+    s.click(s.panel->新增儲存);
+    QCOMPARE(s.system.messageBox.messages.size(), 1);
+    QCOMPARE(s.system.messageBox.messages[0].title, QStringLiteral("儲存失敗"));
+    QVERIFY(s.system.messageBox.messages[0].text.contains(QStringLiteral("沒有儲存")));
+    QCOMPARE(s.window->字庫.字庫總數(), 12800);
+    QVERIFY(!s.window->字庫.lookup(k隹));
+    QCOMPARE(s.panel->新增字->Text(), k隹);
+  }
+};
+
+QTEST_MAIN(NamesOwnCharactersTest)
+#include "names_own_characters_test.moc"
