@@ -156,7 +156,8 @@ QImage renderChooser(int emptyChoice) {
   painter.fillRect(image.rect(), panel);
   drawBevel(painter, image.rect().adjusted(0, 0, -1, -1), QColor(120, 168, 245), QColor(6, 24, 80));
 
-  const QFont font = designFont(kMing, 14, true);
+  // Regular weight: the font has no bold of its own, and a made-up bold smears 言 into 盲 at this size.
+  const QFont font = designFont(kMing, 14, false);
   for (int i = 0; i < 3; ++i) {
     const QRect& place = kChoices[i].place;
     painter.setPen(QPen(Qt::white, 1.3));
