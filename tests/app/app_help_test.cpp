@@ -6,31 +6,25 @@
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/settings_panel.h"
-#include "pictures/fonts.h"
-#include "support/fake_services.h"
+#include "support/started_window.h"
 
 using tk::Image;
 using tk::主視窗;
 using tk::說明視窗;
+using tk::testing::centreIn;
 
 namespace {
 
-QPoint centreIn(QWidget* window, QWidget* control) { return control->mapTo(window, control->rect().center()); }
-
-struct Started {
-  tk::testing::FakeSystem sys;
-  主視窗 w{sys.services()};
-
+struct Started : tk::testing::StartedWindow {
   Started() {
-    w.Load();
-    if (!QTest::qWaitForWindowExposed(&w)) qFatal("main window not exposed");
+    if (!exposed) qFatal("main window not exposed");
   }
 
   // Opens the settings panel and clicks its help button, as the user does.
   說明視窗* openHelp() {
-    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, centreIn(&w, w.功能選項窗->說明設定));
-    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, centreIn(&w, w.設定視窗->使用說明));
-    說明視窗* help = w.說明;
+    click(window->功能選項窗->說明設定);
+    click(window->設定視窗->使用說明);
+    說明視窗* help = window->說明;
     if (help && !QTest::qWaitForWindowExposed(help)) qFatal("help window not exposed");
     return help;
   }
@@ -42,7 +36,6 @@ class HelpWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { tk::installFontSubstitutions(); }
   void opensCentredFramelessInPlaceOfTheMainWindow();
   void exitHoverPressAndReleaseBringTheMainWindowBack();
   void closingByTheWindowManagerBringsTheMainWindowBack();
@@ -51,10 +44,10 @@ class HelpWindowTest : public QObject {
 
 void HelpWindowTest::opensCentredFramelessInPlaceOfTheMainWindow() {
   Started s;
-  const QPoint mainPlace = s.w.pos();
+  const QPoint mainPlace = s.window->pos();
   說明視窗* help = s.openHelp();
   QVERIFY(help);
-  QVERIFY(s.w.isHidden());
+  QVERIFY(s.window->isHidden());
   QVERIFY(help->isWindow() && help->isVisible());
   QVERIFY(help->windowFlags().testFlag(Qt::FramelessWindowHint));
   QVERIFY(help->windowFlags().testFlag(Qt::Tool));  // no task-bar entry
@@ -70,10 +63,10 @@ void HelpWindowTest::opensCentredFramelessInPlaceOfTheMainWindow() {
   QTest::mouseMove(help->windowHandle(), surface + QPoint(40, 300));
   QTest::mouseRelease(help->windowHandle(), Qt::LeftButton, {}, surface + QPoint(40, 300));
   QVERIFY(qAbs(help->x() - 329.5) <= 0.5 && help->y() == 297);
-  QVERIFY(s.w.isHidden());
+  QVERIFY(s.window->isHidden());
 
   help->close();
-  QCOMPARE(s.w.pos(), mainPlace);
+  QCOMPARE(s.window->pos(), mainPlace);
 }
 
 void HelpWindowTest::exitHoverPressAndReleaseBringTheMainWindowBack() {
@@ -98,22 +91,22 @@ void HelpWindowTest::exitHoverPressAndReleaseBringTheMainWindowBack() {
   // The press only shows the pressed look; the release closes.
   QTest::mousePress(window, Qt::LeftButton, {}, onExit);
   QCOMPARE(look(), QStringLiteral("小離開(2)/1"));
-  QVERIFY(s.w.isHidden());
+  QVERIFY(s.window->isHidden());
   QVERIFY(help->isVisible());
   QTest::mouseRelease(window, Qt::LeftButton, {}, onExit);
-  QVERIFY(!s.w.isHidden());
-  QVERIFY(s.w.說明.isNull());
+  QVERIFY(!s.window->isHidden());
+  QVERIFY(s.window->說明.isNull());
   QTRY_VERIFY(help.isNull());
   // The main window comes back as it was left: the settings panel still open on the menu.
-  QVERIFY(!s.w.設定視窗->isHidden());
-  QVERIFY(!s.w.功能選項窗->isHidden());
+  QVERIFY(!s.window->設定視窗->isHidden());
+  QVERIFY(!s.window->功能選項窗->isHidden());
 
   // Opened again, it is loaded anew: the exit shows its normal look.
   help = s.openHelp();
   QVERIFY(help);
   QCOMPARE(help->離開->Picture(), QStringLiteral("小離開(0)"));
   QCOMPARE(help->離開->Tag(), QStringLiteral("0"));
-  QVERIFY(s.w.isHidden());
+  QVERIFY(s.window->isHidden());
 }
 
 void HelpWindowTest::closingByTheWindowManagerBringsTheMainWindowBack() {
@@ -121,13 +114,13 @@ void HelpWindowTest::closingByTheWindowManagerBringsTheMainWindowBack() {
   QPointer<說明視窗> help = s.openHelp();
   QVERIFY(help);
   QVERIFY(help->close());
-  QVERIFY(!s.w.isHidden());
-  QVERIFY(s.w.說明.isNull());
+  QVERIFY(!s.window->isHidden());
+  QVERIFY(s.window->說明.isNull());
   QTRY_VERIFY(help.isNull());
 
   help = s.openHelp();
   QVERIFY(help);
-  QVERIFY(s.w.isHidden());
+  QVERIFY(s.window->isHidden());
 }
 
 void HelpWindowTest::textsStayInsideTheirFrames() {

@@ -7,13 +7,12 @@
 #include "app/main_window.h"
 #include "app/settings_panel.h"
 #include "names/name_panel.h"
-#include "pictures/fonts.h"
 #include "platform/twips.h"
-#include "support/fake_services.h"
+#include "support/started_window.h"
 
 using tk::FeatureMenu;
 using tk::主視窗;
-using tk::testing::FakeSystem;
+using tk::testing::StartedWindow;
 
 namespace {
 
@@ -27,20 +26,15 @@ class AppMenuTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<FakeSystem> fake_;
-  std::unique_ptr<主視窗> window_;
+  std::unique_ptr<StartedWindow> started_;
+  主視窗* window_ = nullptr;
   FeatureMenu* menu_ = nullptr;
 
-  QPoint centreOf(const QWidget* control) const { return control->mapTo(window_.get(), control->rect().center()); }
   // The bare surface of the menu, below the upper frame and left of the chart.
-  QPoint menuSurface() const { return menu_->mapTo(window_.get(), tk::pxPoint(1200, 5000)); }
-  void click(QPoint at) { QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, at); }
-  void click(const QWidget* control) { click(centreOf(control)); }
-  void move(QPoint at) { QTest::mouseMove(window_->windowHandle(), at); }
-  void move(const QWidget* control) { move(centreOf(control)); }
+  QPoint menuSurface() const { return menu_->mapTo(window_, tk::pxPoint(1200, 5000)); }
   // The spot of all three close buttons: the top-right corner of the panel area.
-  QPoint closeSpot() const { return centreOf(menu_->關閉功能); }
-  int ends() const { return fake_->application.ends; }
+  QPoint closeSpot() const { return started_->centreOf(menu_->關閉功能); }
+  int ends() const { return started_->system.application.ends; }
 
   // The views: which of the three panels that share the panel area are visible.
   QString view() const {
@@ -53,54 +47,49 @@ class AppMenuTest : public QObject {
 
  private slots:
   void init() {
-    tk::installFontSubstitutions();
-    fake_ = std::make_unique<FakeSystem>();
-    window_ = std::make_unique<主視窗>(fake_->services());
-    window_->Load();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    started_ = std::make_unique<StartedWindow>();
+    window_ = started_->window.get();
+    QVERIFY(started_->exposed);
     menu_ = window_->功能選項窗;
   }
 
-  void cleanup() {
-    window_.reset();
-    fake_.reset();
-  }
+  void cleanup() { started_.reset(); }
 
   void menuLeadsToTheSectionsAndBack() {
     QCOMPARE(view(), QStringLiteral("menu"));
     QVERIFY(menu_->功能選項[2]->isHidden() && menu_->功能選項[3]->isHidden());
 
-    click(menu_->功能選項[0]);
+    started_->click(menu_->功能選項[0]);
     QCOMPARE(view(), QStringLiteral("names"));
-    click(closeSpot());
+    started_->click(closeSpot());
     QCOMPARE(view(), QStringLiteral("menu"));
 
-    click(menu_->功能選項[1]);
+    started_->click(menu_->功能選項[1]);
     QCOMPARE(view(), QStringLiteral("hand"));
     window_->手相解說窗->show();
     window_->指紋解說窗->show();
-    click(closeSpot());
+    started_->click(closeSpot());
     QCOMPARE(view(), QStringLiteral("menu"));
     QVERIFY(window_->手相解說窗->isHidden() && window_->指紋解說窗->isHidden());
     QCOMPARE(ends(), 0);
 
-    click(closeSpot());
+    started_->click(closeSpot());
     QCOMPARE(ends(), 1);
   }
 
   // Closing the name section puts its marker and the judgment and settings panels away and keeps the name.
   void closingTheNameSectionKeepsTheName() {
-    click(menu_->功能選項[0]);
+    started_->click(menu_->功能選項[0]);
     tk::NamePanel* names = window_->姓名分析窗;
-    click(names->男女選項[0]);
+    started_->click(names->男女選項[0]);
     names->字[1]->setText(QStringLiteral("林"));
     names->查詢外框->show();
     window_->性格判斷窗->show();
     window_->數理靈動窗->show();
 
-    click(closeSpot());
+    started_->click(closeSpot());
     QVERIFY(names->查詢外框->isHidden() && window_->性格判斷窗->isHidden() && window_->數理靈動窗->isHidden());
-    click(menu_->功能選項[0]);
+    started_->click(menu_->功能選項[0]);
     QCOMPARE(names->字[1]->Text(), QStringLiteral("林"));
     QVERIFY(names->性別[0]->Value());
     QVERIFY(names->查詢外框->isHidden());
@@ -108,41 +97,41 @@ class AppMenuTest : public QObject {
 
   // The second click of a double click on a section's close button lands on the menu's own.
   void doubleClickOnASectionsCloseButtonEnds() {
-    click(menu_->功能選項[0]);
-    QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, {}, closeSpot());
+    started_->click(menu_->功能選項[0]);
+    QTest::mouseDClick(started_->handle(), Qt::LeftButton, {}, closeSpot());
     QCOMPARE(view(), QStringLiteral("menu"));
     QCOMPARE(ends(), 1);
   }
 
   void settingsButtonOpensTheSettingsPanel() {
-    click(menu_->說明設定);
+    started_->click(menu_->說明設定);
     tk::SettingsPanel* settings = window_->設定視窗;
     QVERIFY(settings->isVisible());
     QCOMPARE(settings->frameRings(),
              (QList<QColor>{QColor(0, 19, 140), QColor(0, 29, 160), QColor(0, 61, 220), QColor(128, 128, 128)}));
     // It lies over the menu, also after the menu was brought to the front by a close button.
-    click(menu_->功能選項[0]);
+    started_->click(menu_->功能選項[0]);
     QVERIFY(settings->isHidden());
-    click(closeSpot());
-    click(menu_->說明設定);
-    QWidget* topmost = window_->childAt(centreOf(settings));
+    started_->click(closeSpot());
+    started_->click(menu_->說明設定);
+    QWidget* topmost = window_->childAt(started_->centreOf(settings));
     QVERIFY(topmost == settings || settings->isAncestorOf(topmost));
   }
 
   void hovers() {
-    move(menu_->功能選項[0]);
+    started_->move(menu_->功能選項[0]);
     QCOMPARE(menu_->功能選項[0]->ForeColor(), kRed);
-    move(menu_->Image11);  // off the entry, but not over the menu's surface: the entry stays red
+    started_->move(menu_->Image11);  // off the entry, but not over the menu's surface: the entry stays red
     QCOMPARE(menu_->功能選項[0]->ForeColor(), kRed);
-    move(menu_->功能選項[1]);
+    started_->move(menu_->功能選項[1]);
     QCOMPARE(menu_->功能選項[1]->ForeColor(), kRed);
-    move(menu_->官網);
+    started_->move(menu_->官網);
     QCOMPARE(menu_->官網->ForeColor(), kRed);
-    move(menu_->說明設定);
+    started_->move(menu_->說明設定);
     QCOMPARE(menu_->說明設定->Picture(), QStringLiteral("說明圖紅"));
     QCOMPARE(menu_->功能選項[0]->ForeColor(), kRed);
 
-    move(menuSurface());
+    started_->move(menuSurface());
     QCOMPARE(menu_->功能選項[0]->ForeColor(), kBlack);
     QCOMPARE(menu_->功能選項[1]->ForeColor(), kBlack);
     QCOMPARE(menu_->官網->ForeColor(), kGrey);
@@ -153,8 +142,8 @@ class AppMenuTest : public QObject {
   void siteLink() {
     QCOMPARE(menu_->官網->Caption(), QStringLiteral("更多軟體請至 https://www.example.com"));
     QVERIFY(menu_->官網->Left() + menu_->官網->Width() <= 10440);
-    QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {}, centreOf(menu_->官網));
-    QCOMPARE(fake_->browser.opened, QStringList{QStringLiteral("https://www.example.com")});
+    started_->click(menu_->官網, Qt::RightButton);
+    QCOMPARE(started_->system.browser.opened, QStringList{QStringLiteral("https://www.example.com")});
     QCOMPARE(view(), QStringLiteral("menu"));
   }
 };

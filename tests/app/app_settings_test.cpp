@@ -7,32 +7,20 @@
 #include "app/settings_panel.h"
 #include "names/name_panel.h"
 #include "platform/label.h"
-#include "support/fake_services.h"
+#include "support/started_window.h"
 
 using tk::Image;
-using tk::主視窗;
 
 namespace {
 
-QPoint centreIn(QWidget* window, QWidget* control) { return control->mapTo(window, control->rect().center()); }
-
-// A place on the panel's bare surface, left of the version label and below the chooser.
-QPoint panelSurface(主視窗& w, int dy = 0) { return w.設定視窗->mapTo(&w, QPoint(8, 110 + dy)); }
-
-struct Started {
-  tk::testing::FakeSystem sys;
-  主視窗 w{sys.services()};
-
+struct Started : tk::testing::StartedWindow {
   Started() {
-    w.Load();
-    if (!QTest::qWaitForWindowExposed(&w)) qFatal("main window not exposed");
+    if (!exposed) qFatal("main window not exposed");
   }
-  QWindow* window() { return w.windowHandle(); }
-  void click(QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(window(), button, {}, centreIn(&w, control));
-  }
-  void openSettings() { click(w.功能選項窗->說明設定); }
-  tk::SettingsPanel* panel() { return w.設定視窗; }
+  void openSettings() { click(window->功能選項窗->說明設定); }
+  tk::SettingsPanel* panel() { return window->設定視窗; }
+  // A place on the panel's bare surface, left of the version label and below the chooser.
+  QPoint panelSurface(int dy = 0) { return panel()->mapTo(window.get(), QPoint(8, 110 + dy)); }
 };
 
 QStringList shownChoices(tk::SettingsPanel* panel) {
@@ -66,7 +54,7 @@ void SettingsPanelTest::opensFramedInBlueAndStaysOpenOnASecondClick() {
   const QList<QColor> blue{QColor(0, 19, 140), QColor(0, 29, 160), QColor(0, 61, 220), QColor(128, 128, 128)};
   QCOMPARE(s.panel()->frameRings(), blue);
   // It lies above the menu: the pointer over its exit reaches the exit.
-  QCOMPARE(s.w.childAt(centreIn(&s.w, s.panel()->離開)), s.panel()->離開);
+  QCOMPARE(s.window->childAt(s.centreOf(s.panel()->離開)), s.panel()->離開);
 
   s.openSettings();
   QVERIFY(!s.panel()->isHidden());
@@ -99,9 +87,9 @@ void SettingsPanelTest::chooserKeepsTheChosenPageInTagAndOverlays() {
 
   // The choice outlives the panel's closing and reopening.
   s.click(p->網頁選擇[1]);
-  QTest::mouseMove(s.window(), centreIn(&s.w, p->離開));
-  QTest::mousePress(s.window(), Qt::LeftButton, {}, centreIn(&s.w, p->離開));
-  QTest::mouseRelease(s.window(), Qt::LeftButton, {}, centreIn(&s.w, p->離開));
+  s.move(p->離開);
+  s.press(p->離開);
+  s.release(p->離開);
   QVERIFY(p->isHidden());
   s.openSettings();
   QCOMPARE(p->開啟網頁->Tag(), QStringLiteral("1"));
@@ -127,32 +115,32 @@ void SettingsPanelTest::openButtonOpensThePageOfTheTagOnRelease() {
   tk::SettingsPanel* p = s.panel();
   if (choice != 0) s.click(p->網頁選擇[choice]);
 
-  const QPoint onButton = centreIn(&s.w, p->開啟網頁);
-  QTest::mousePress(s.window(), button, {}, onButton);
+  const QPoint onButton = s.centreOf(p->開啟網頁);
+  s.press(onButton, button);
   // Pressed: the button stays (so that it gets the release) but shows nothing, and the background's sunken button
   // shows through. Nothing opens yet.
   QVERIFY(!p->開啟網頁->isHidden());
   QCOMPARE(p->開啟網頁->Picture(), QString());
-  QVERIFY(s.sys.browser.opened.isEmpty());
+  QVERIFY(s.system.browser.opened.isEmpty());
 
-  QTest::mouseRelease(s.window(), button, {}, onButton);
-  QCOMPARE(s.sys.browser.opened, QStringList{address});
+  s.release(onButton, button);
+  QCOMPARE(s.system.browser.opened, QStringList{address});
   QCOMPARE(p->開啟網頁->Picture(), QStringLiteral("開啟網頁"));
-  QVERIFY(s.sys.messageBox.messages.isEmpty());
+  QVERIFY(s.system.messageBox.messages.isEmpty());
 }
 
 void SettingsPanelTest::aPageThatCannotOpenIsReported() {
   Started s;
-  s.sys.browser.succeed = false;
+  s.system.browser.succeed = false;
   s.openSettings();
   tk::SettingsPanel* p = s.panel();
   QString pictureWhileReported;
-  s.sys.messageBox.whileOpen = [&] { pictureWhileReported = p->開啟網頁->Picture(); };
+  s.system.messageBox.whileOpen = [&] { pictureWhileReported = p->開啟網頁->Picture(); };
 
   s.click(p->開啟網頁);
-  QCOMPARE(s.sys.browser.opened, QStringList{"https://www.example.com/5T/5t.htm"});
-  QCOMPARE(s.sys.messageBox.messages.size(), 1);
-  QVERIFY(s.sys.messageBox.messages[0].text.contains("https://www.example.com/5T/5t.htm"));
+  QCOMPARE(s.system.browser.opened, QStringList{"https://www.example.com/5T/5t.htm"});
+  QCOMPARE(s.system.messageBox.messages.size(), 1);
+  QVERIFY(s.system.messageBox.messages[0].text.contains("https://www.example.com/5T/5t.htm"));
   // The report comes while the button is still pressed; the raised look comes back after it.
   QCOMPARE(pictureWhileReported, QString());
   QCOMPARE(p->開啟網頁->Picture(), QStringLiteral("開啟網頁"));
@@ -166,39 +154,39 @@ void SettingsPanelTest::exitHoverPressAndReopen() {
   auto look = [&] { return exit->Picture() + "/" + exit->Tag(); };
   QCOMPARE(look(), QStringLiteral("小離開(0)/0"));
 
-  QTest::mouseMove(s.window(), centreIn(&s.w, exit));
+  s.move(exit);
   QCOMPARE(look(), QStringLiteral("小離開(1)/1"));
-  QTest::mouseMove(s.window(), centreIn(&s.w, exit) + QPoint(5, 5));
+  s.move(s.centreOf(exit) + QPoint(5, 5));
   QCOMPARE(look(), QStringLiteral("小離開(1)/1"));
   // No leave event: over another control the hover look stays, until the panel's own surface is crossed.
-  QTest::mouseMove(s.window(), centreIn(&s.w, p->Label1[0]));
+  s.move(p->Label1[0]);
   QCOMPARE(look(), QStringLiteral("小離開(1)/1"));
-  QTest::mouseMove(s.window(), panelSurface(s.w));
+  s.move(s.panelSurface());
   QCOMPARE(look(), QStringLiteral("小離開(0)/0"));
-  QTest::mouseMove(s.window(), panelSurface(s.w, 5));
+  s.move(s.panelSurface(5));
   QCOMPARE(look(), QStringLiteral("小離開(0)/0"));
 
   // The press closes the panel, and the marker of the name section with it.
-  s.w.姓名分析窗->查詢外框->show();
-  QTest::mouseMove(s.window(), centreIn(&s.w, exit));
-  QTest::mousePress(s.window(), Qt::LeftButton, {}, centreIn(&s.w, exit));
+  s.window->姓名分析窗->查詢外框->show();
+  s.move(exit);
+  s.press(exit);
   QVERIFY(p->isHidden());
-  QVERIFY(s.w.姓名分析窗->查詢外框->isHidden());
+  QVERIFY(s.window->姓名分析窗->查詢外框->isHidden());
   QCOMPARE(look(), QStringLiteral("小離開(2)/1"));
-  QTest::mouseRelease(s.window(), Qt::LeftButton, {}, centreIn(&s.w, exit));
+  s.release(exit);
   QCOMPARE(look(), QStringLiteral("小離開(2)/1"));
 
   // Reopened, the exit still shows its pressed look until the pointer crosses the panel's surface.
   s.openSettings();
   QVERIFY(!p->isHidden());
   QCOMPARE(look(), QStringLiteral("小離開(2)/1"));
-  QTest::mouseMove(s.window(), panelSurface(s.w));
+  s.move(s.panelSurface());
   QCOMPARE(look(), QStringLiteral("小離開(0)/0"));
 
   // Any button closes it.
-  QTest::mousePress(s.window(), Qt::RightButton, {}, centreIn(&s.w, exit));
+  s.press(exit, Qt::RightButton);
   QVERIFY(p->isHidden());
-  QTest::mouseRelease(s.window(), Qt::RightButton, {}, centreIn(&s.w, exit));
+  s.release(exit, Qt::RightButton);
 }
 
 void SettingsPanelTest::hiddenByChoosingASection() {
@@ -206,19 +194,19 @@ void SettingsPanelTest::hiddenByChoosingASection() {
     Started s;
     s.openSettings();
     QVERIFY(!s.panel()->isHidden());
-    s.click(s.w.findChild<tk::Label*>(QStringLiteral("功能選項(%1)").arg(section)));
+    s.click(s.window->findChild<tk::Label*>(QStringLiteral("功能選項(%1)").arg(section)));
     QVERIFY2(s.panel()->isHidden(), qPrintable(QString::number(section)));
   }
 }
 
 void SettingsPanelTest::hiddenByClosingTheNameSection() {
   Started s;
-  s.click(s.w.findChild<tk::Label*>(QStringLiteral("功能選項(0)")));
-  QVERIFY(!s.w.姓名分析窗->isHidden());
+  s.click(s.window->findChild<tk::Label*>(QStringLiteral("功能選項(0)")));
+  QVERIFY(!s.window->姓名分析窗->isHidden());
   // Only the menu opens the panel; whatever left it open, leaving the section closes it.
   s.panel()->show();
-  s.click(s.w.findChild<Image*>(QStringLiteral("關閉功能(0)")));
-  QVERIFY(!s.w.功能選項窗->isHidden());
+  s.click(s.window->findChild<Image*>(QStringLiteral("關閉功能(0)")));
+  QVERIFY(!s.window->功能選項窗->isHidden());
   QVERIFY(s.panel()->isHidden());
 }
 

@@ -5,10 +5,10 @@
 #include "app/feature_menu.h"
 #include "app/main_window.h"
 #include "pictures/catalogue.h"
-#include "support/fake_services.h"
+#include "support/started_window.h"
 
 using tk::主視窗;
-using tk::testing::FakeSystem;
+using tk::testing::StartedWindow;
 
 namespace {
 
@@ -47,28 +47,20 @@ class AppWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<FakeSystem> fake_;
-  std::unique_ptr<主視窗> window_;
+  std::unique_ptr<StartedWindow> started_;
 
   主視窗* startWindow(QSize screen = {1280, 1024}) {
-    fake_ = std::make_unique<FakeSystem>();
-    fake_->screen.screenSize = screen;
-    window_ = std::make_unique<主視窗>(fake_->services());
-    window_->Load();
-    if (!QTest::qWaitForWindowExposed(window_.get())) return nullptr;
-    return window_.get();
+    started_ = std::make_unique<StartedWindow>(screen);
+    return started_->exposed ? started_->window.get() : nullptr;
   }
 
   template <typename T = QWidget>
   T* control(const QString& name) {
-    return window_->findChild<T*>(name);
+    return started_->window->findChild<T*>(name);
   }
 
  private slots:
-  void cleanup() {
-    window_.reset();
-    fake_.reset();
-  }
+  void cleanup() { started_.reset(); }
 
   void windowIsFixedFramelessAndNamed() {
     主視窗* w = startWindow();
@@ -108,7 +100,7 @@ class AppWindowTest : public QObject {
       QVERIFY(control<tk::Image>(store)->isHidden());
       QCOMPARE(control<tk::Image>(store)->Picture(), QString::fromUtf8(store));
     }
-    auto* timer = window_->findChild<QTimer*>(QStringLiteral("更新查詢"));
+    auto* timer = started_->window->findChild<QTimer*>(QStringLiteral("更新查詢"));
     QVERIFY(timer);
     QCOMPARE(timer->interval(), 1000);
     QVERIFY(!timer->isActive());
@@ -174,22 +166,21 @@ class AppWindowTest : public QObject {
   void leftDragOnTheBackgroundMovesTheWindow() {
     主視窗* w = startWindow();
     QVERIFY(w);
-    QWindow* handle = w->windowHandle();
     const QPoint start = w->pos();
 
-    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(5, 300));
+    started_->press(QPoint(5, 300));
     QCOMPARE(w->拖曳起點X, 75.0f);
     QCOMPARE(w->拖曳起點Y, 4500.0f);
-    QTest::mouseMove(handle, QPoint(25, 330));
+    started_->move(QPoint(25, 330));
     QCOMPARE(w->pos(), start + QPoint(20, 30));
     // The pointer keeps its place in the window; no limit holds the window on the screen.
-    QTest::mouseMove(handle, QPoint(5 - 2000, 300 - 1500));
+    started_->move(QPoint(5 - 2000, 300 - 1500));
     QCOMPARE(w->pos(), start + QPoint(20 - 2000, 30 - 1500));
-    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(5 - 2000, 300 - 1500));
+    started_->release(QPoint(5 - 2000, 300 - 1500));
 
     // Without a button the window stays.
     const QPoint dropped = w->pos();
-    QTest::mouseMove(handle, QPoint(100, 8));
+    started_->move(QPoint(100, 8));
     QCOMPARE(w->pos(), dropped);
   }
 
@@ -206,12 +197,11 @@ class AppWindowTest : public QObject {
     QFETCH(QPoint, at);
     主視窗* w = startWindow();
     QVERIFY(w);
-    QWindow* handle = w->windowHandle();
     const QPoint start = w->pos();
-    for (int b : buttons) QTest::mousePress(handle, Qt::MouseButton(b), {}, at);
-    QTest::mouseMove(handle, at + QPoint(40, 25));
+    for (int b : buttons) started_->press(at, Qt::MouseButton(b));
+    started_->move(at + QPoint(40, 25));
     QCOMPARE(w->pos(), start);
-    for (int b : buttons) QTest::mouseRelease(handle, Qt::MouseButton(b), {}, at + QPoint(40, 25));
+    for (int b : buttons) started_->release(at + QPoint(40, 25), Qt::MouseButton(b));
   }
 
   void endButtonShowsItsPressedLookThenEnds_data() {
@@ -227,12 +217,12 @@ class AppWindowTest : public QObject {
     QVERIFY(w);
     auto* end = control<tk::Image>("縮小");
     const QPoint onEnd(775, 15);
-    QTest::mousePress(w->windowHandle(), Qt::MouseButton(button), {}, onEnd);
+    started_->press(onEnd, Qt::MouseButton(button));
     QCOMPARE(end->Picture(), QStringLiteral("縮小圖凹"));
-    QCOMPARE(fake_->application.ends, 0);
-    QTest::mouseRelease(w->windowHandle(), Qt::MouseButton(button), {}, onEnd);
+    QCOMPARE(started_->system.application.ends, 0);
+    started_->release(onEnd, Qt::MouseButton(button));
     QCOMPARE(end->Picture(), QStringLiteral("縮小圖凸"));
-    QCOMPARE(fake_->application.ends, 1);
+    QCOMPARE(started_->system.application.ends, 1);
     // A press on the end button is not a press on the background.
     QCOMPARE(w->拖曳起點X, 0.0f);
   }
@@ -249,7 +239,7 @@ class AppWindowTest : public QObject {
     QVERIFY(close);
     QCOMPARE(close->parentWidget(), w->手相分析窗);
     QCOMPARE(close->geometry(), QRect(688, 12, 21, 21));
-    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, QPoint(16 + 698, 16 + 22));
+    started_->click(QPoint(16 + 698, 16 + 22));
     QVERIFY(w->手相分析窗->isHidden());
     QVERIFY(w->手相解說窗->isHidden());
     QVERIFY(w->指紋解說窗->isHidden());
