@@ -102,7 +102,12 @@ SingleInstanceLock::SingleInstanceLock(const QString& lockFilePath) : impl_(new 
 
 SingleInstanceLock::~SingleInstanceLock() { delete impl_; }
 
-bool SingleInstanceLock::tryLock() { return impl_->file.isLocked() || impl_->file.tryLock(0); }
+bool SingleInstanceLock::tryLock() {
+  if (impl_->file.isLocked() || impl_->file.tryLock(0)) return true;
+  // Only another running instance ends the start; a lock that cannot be made at all (no runtime folder, no
+  // permission) must not keep the program from ever starting.
+  return impl_->file.error() != QLockFile::LockFailedError;
+}
 
 QString SingleInstanceLock::defaultPath() {
   return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/tirn-kelvora.lock");

@@ -67,7 +67,9 @@ class SingleInstanceLock {
   SingleInstanceLock(const SingleInstanceLock&) = delete;
   SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 
-  // True when this process now holds the lock (no other instance runs).
+  // False only when another instance holds the lock. True when this process now holds it, and also when no lock
+  // can be made at all (the runtime folder missing or not writable): then the program runs unguarded rather than
+  // never.
   bool tryLock();
 
   // <runtime folder>/tirn-kelvora.lock

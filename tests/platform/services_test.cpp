@@ -57,6 +57,16 @@ class ServicesTest : public QObject {
     QVERIFY(!second.tryLock());
   }
 
+  // A lock that cannot be made is no other instance: the program starts.
+  void unwritableLockPlaceDoesNotStopTheStart() {
+    QTemporaryDir folder;
+    QFile notAFolder(folder.filePath(QStringLiteral("file")));
+    QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    SingleInstanceLock lock(folder.filePath(QStringLiteral("file/tirn-kelvora.lock")));
+    QVERIFY(lock.tryLock());
+  }
+
   void lockLivesInTheRuntimeFolder() {
     QCOMPARE(SingleInstanceLock::defaultPath(),
              QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/tirn-kelvora.lock"));
