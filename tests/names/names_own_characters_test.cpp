@@ -33,6 +33,17 @@ struct OwnCharacters : NameSection {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
   bool recordFileExists() { return QFile::exists(tk::自訂記錄檔路徑(system.services().programFolder)); }
+
+  // Saves 隹 with 8 strokes, as the user does, when the save cannot succeed: the one message it gives has the
+  // title and says the character was not saved.
+  void saveRefused(const QString& title) {
+    choose(panel->新筆劃, QStringLiteral("8畫"));
+    NameSection::type(panel->新增字, QStringLiteral("隹"));
+    click(panel->新增儲存);
+    QCOMPARE(system.messageBox.messages.size(), 1);
+    QCOMPARE(system.messageBox.messages[0].title, title);
+    QVERIFY(system.messageBox.messages[0].text.contains(QStringLiteral("沒有儲存")));
+  }
 };
 
 const QString k隹 = QStringLiteral("隹");  // not in the built-in table
@@ -180,12 +191,8 @@ class NamesOwnCharactersTest : public QObject {
     OwnCharacters s;
     QVERIFY(s.openPanel());
     for (int i = 0; i < 101; ++i) QVERIFY(s.window->字庫.append(QString::number(i), "1", ""));
-    choose(s.panel->新筆劃, QStringLiteral("8畫"));
-    NameSection::type(s.panel->新增字, k隹);
-    s.click(s.panel->新增儲存);
-    QCOMPARE(s.system.messageBox.messages.size(), 1);
-    QCOMPARE(s.system.messageBox.messages[0].title, QStringLiteral("字庫已滿"));
-    QVERIFY(s.system.messageBox.messages[0].text.contains(QStringLiteral("沒有儲存")));
+    s.saveRefused(QStringLiteral("字庫已滿"));
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(s.window->字庫.字庫總數(), 12901);
     QVERIFY(!s.recordFileExists());
     QCOMPARE(s.panel->新增字->Text(), k隹);
@@ -202,12 +209,8 @@ class NamesOwnCharactersTest : public QObject {
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    choose(s.panel->新筆劃, QStringLiteral("8畫"));
-    NameSection::type(s.panel->新增字, k隹);
-    s.click(s.panel->新增儲存);
-    QCOMPARE(s.system.messageBox.messages.size(), 1);
-    QCOMPARE(s.system.messageBox.messages[0].title, QStringLiteral("儲存失敗"));
-    QVERIFY(s.system.messageBox.messages[0].text.contains(QStringLiteral("沒有儲存")));
+    s.saveRefused(QStringLiteral("儲存失敗"));
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(s.window->字庫.字庫總數(), 12800);
     QVERIFY(!s.window->字庫.lookup(k隹));
     QCOMPARE(s.panel->新增字->Text(), k隹);
