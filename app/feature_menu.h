@@ -1,5 +1,6 @@
 #pragma once
-// 功能選項窗: the feature menu, the first view, and the close buttons 關閉功能 of the two sections.
+// 功能選項窗: the feature menu, the first view, and the one Click handler of the close buttons 關閉功能 of the two
+// sections and the menu.
 #include <array>
 
 #include "platform/image.h"
@@ -16,7 +17,8 @@ class FeatureMenu : public PicturePanel {
  public:
   explicit FeatureMenu(主視窗* window);
 
-  // The one Click handler of the close buttons: (0) on the name section, (1) on the hand section, (2) here.
+  // The Click of the control array 關閉功能: (0) on the name section, (1) on the hand section, (2) here. The
+  // sections connect their own close buttons to it.
   void 關閉功能_Click(int index);
 
   // Controls, back to front.
@@ -28,13 +30,13 @@ class FeatureMenu : public PicturePanel {
   Image* 關閉功能 = nullptr;  // 關閉功能(2)
 
  private:
+  void 功能選項窗_MouseMove();
   void 功能選項_Click(int index);
   void 功能選項_MouseMove(int index);
-  void 官網_MouseMove();
-  void 官網_MouseUp();
   void 說明設定_Click();
   void 說明設定_MouseMove();
-  void 功能選項窗_MouseMove();
+  void 官網_MouseMove();
+  void 官網_MouseUp();
 
   主視窗* window_;
 };

@@ -5,6 +5,7 @@
 #include "app/frames.h"
 #include "app/main_window.h"
 #include "app/settings_panel.h"
+#include "platform/builders.h"
 #include "platform/twips.h"
 
 namespace tk {
@@ -17,69 +18,54 @@ namespace {
 constexpr int kColumnPitch = 16;
 constexpr int kStepsPitch = 18;
 
-Label* makeCaption(QWidget* parent, int index, double left, double top, const QString& caption, bool bold,
-                   const QColor& colour, int pitch = kColumnPitch) {
-  Label* label = new Label(parent, index < 0 ? QStringLiteral("Label2") : QStringLiteral("Label1"), index);
-  label->setTwipsGeometry(left, top, 240, 240);
-  label->setDesignFont(QStringLiteral("新細明體"), 12, bold);
-  label->setForeColor(colour);
-  label->setLinePitch(pitch);
-  label->setAutoSize(true);
-  label->setCaption(caption);
-  return label;
-}
-
 }  // namespace
 
-說明視窗::說明視窗(主視窗* main) : PicturePanel(nullptr, QStringLiteral("說明視窗")), main_(main) {
+說明視窗::說明視窗(主視窗* main)
+    : PicturePanel(nullptr, QStringLiteral("說明視窗"), -1, {0, 0, 9315, 6450}), main_(main) {
   // A second window of its own, without border or title bar, and with no button in the task bar while the main
   // window is hidden. Nothing drags it: it has no drag handler.
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_DeleteOnClose);
-  setTwipsGeometry(0, 0, 9315, 6450);
   setFixedSize(size());
-  setBackColor(QColor(255, 250, 177));
-
-  addRectangleOutline(360, 240, 6255, 4935, 3, QColor(192, 0, 0));
+  setBackColor(palette::kPanelYellow);
+  connect(this, &Control::MouseMove, this, &說明視窗::說明視窗_MouseMove);
 
   const double pictureLefts[3] = {1080, 3120, 5160};
   for (int i = 0; i < 3; ++i) {
-    Image* picture = new Image(this, QStringLiteral("Image1"), i);
-    picture->setTwipsGeometry(pictureLefts[i], 600, 1005, 4215);
-    picture->setPicture(QStringLiteral("說明視窗.Image1(%1)").arg(i));
-    Image1[i] = picture;
+    Image1[i] = makeImage(this, QStringLiteral("Image1"), i, {pictureLefts[i], 600, 1005, 4215},
+                          QStringLiteral("說明視窗.Image1(%1)").arg(i));
   }
 
-  const QColor black(0, 0, 0);
-  Label1[0] = makeCaption(this, 0, 720, 1800,
-                          QStringLiteral("姓\r\n一\r\n字\r\n\r\n名\r\n一\r\n字\r\n\r\n依\r\n此\r\n圖\r\n輸\r\n入"),
-                          false, black);
-  Label1[1] = makeCaption(this, 1, 2760, 1800,
-                          QStringLiteral("姓\r\n一\r\n字\r\n\r\n名\r\n二\r\n字\r\n\r\n依\r\n此\r\n圖\r\n輸\r\n入"),
-                          false, black);
-  Label1[2] = makeCaption(this, 2, 4800, 1800,
-                          QStringLiteral("姓\r\n二\r\n字\r\n\r\n名\r\n二\r\n字\r\n\r\n依\r\n此\r\n圖\r\n輸\r\n入"),
-                          false, black);
+  const QFont font = designFont(新細明體, 12);
+  const LabelLook column{.linePitch = kColumnPitch};
+  Label1[0] =
+      makeLabel(this, QStringLiteral("Label1"), 0, {720, 1800, 240, 240}, font,
+                QStringLiteral("姓\r\n一\r\n字\r\n\r\n名\r\n一\r\n字\r\n\r\n依\r\n此\r\n圖\r\n輸\r\n入"), column);
+  Label1[1] =
+      makeLabel(this, QStringLiteral("Label1"), 1, {2760, 1800, 240, 240}, font,
+                QStringLiteral("姓\r\n一\r\n字\r\n\r\n名\r\n二\r\n字\r\n\r\n依\r\n此\r\n圖\r\n輸\r\n入"), column);
+  Label1[2] =
+      makeLabel(this, QStringLiteral("Label1"), 2, {4800, 1800, 240, 240}, font,
+                QStringLiteral("姓\r\n二\r\n字\r\n\r\n名\r\n二\r\n字\r\n\r\n依\r\n此\r\n圖\r\n輸\r\n入"), column);
+  new Shape(this, QStringLiteral("Shape1"), -1, {360, 240, 6255, 4935},
+            {.borderWidth = 3, .borderColor = palette::kDesignRed});
   // Two columns of characters, read down the left one and then down the right one.
-  Label2 = makeCaption(this, -1, 6840, 1800,
-                       QStringLiteral("若 表\r\n本 示\r\n程 此\r\n式 字\r\n所 為\r\n輸 簡\r\n入 體\r\n"
-                                      "的 字\r\n文 本\r\n字 軟\r\n無 體\r\n法 不\r\n出 支\r\n現 援"),
-                       true, QColor(192, 0, 0));
-  Label1[3] = makeCaption(this, 3, 240, 5400,
-                          QStringLiteral("1 : 得知自己姓名的好壞、先要知道自己八字所喜用的神、是(木火土金水)、哪一個"
-                                         "\r\n2 : 得知喜用神是哪一個後、查詢 三才中是否是此格局 (並且沒有相剋)"
-                                         "\r\n3 : 查詢 理數 與 三才 的吉凶 若都吉、則是好名子"),
-                          false, black, kStepsPitch);
+  Label2 = makeLabel(this, QStringLiteral("Label2"), -1, {6840, 1800, 240, 240}, designFont(新細明體, 12, true),
+                     QStringLiteral("若 表\r\n本 示\r\n程 此\r\n式 字\r\n所 為\r\n輸 簡\r\n入 體\r\n"
+                                    "的 字\r\n文 本\r\n字 軟\r\n無 體\r\n法 不\r\n出 支\r\n現 援"),
+                     {.foreColor = palette::kDesignRed, .linePitch = kColumnPitch});
+  Label1[3] = makeLabel(this, QStringLiteral("Label1"), 3, {240, 5400, 240, 240}, font,
+                        QStringLiteral("1 : 得知自己姓名的好壞、先要知道自己八字所喜用的神、是(木火土金水)、哪一個"
+                                       "\r\n2 : 得知喜用神是哪一個後、查詢 三才中是否是此格局 (並且沒有相剋)"
+                                       "\r\n3 : 查詢 理數 與 三才 的吉凶 若都吉、則是好名子"),
+                        {.linePitch = kStepsPitch});
 
-  離開 = new Image(this, QStringLiteral("離開"));
-  離開->setTwipsGeometry(7920, 240, 1005, 975);
-  離開->setPicture(QStringLiteral("小離開(0)"));
+  離開 = makeImage(this, QStringLiteral("離開"), -1, {7920, 240, 1005, 975}, QStringLiteral("小離開(0)"));
   離開->setTag(QStringLiteral("0"));
   connect(離開, &Control::MouseMove, this, &說明視窗::離開_MouseMove);
   connect(離開, &Control::MouseDown, this, &說明視窗::離開_MouseDown);
   connect(離開, &Control::MouseUp, this, &說明視窗::離開_MouseUp);
 
-  connect(this, &Control::MouseMove, this, &說明視窗::說明視窗_MouseMove);
   // A top-level window is no child of the main window, so it would outlive it; it must not.
   connect(main_, &QObject::destroyed, this, [this] { delete this; });
 }

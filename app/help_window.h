@@ -28,17 +28,17 @@ class 說明視窗 : public PicturePanel {
   Label* Label2 = nullptr;
   Image* 離開 = nullptr;
 
-  void 說明視窗_MouseMove();
-  void 離開_MouseMove();
-  void 離開_MouseDown();
-  void 離開_MouseUp();
-
  protected:
   // Closed by any other way than its exit (the window manager's close), the main window must come back all the
   // same: the program never runs without a visible window.
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void 說明視窗_MouseMove();
+  void 離開_MouseMove();
+  void 離開_MouseDown();
+  void 離開_MouseUp();
+
   主視窗* main_;
 };
 

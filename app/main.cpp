@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
   if (!instance.tryLock()) return 0;
 
   QApplication application(argc, argv);
-  tk::installFontSubstitutions();
+  tk::setApplicationFont();
   tk::主視窗 window(tk::Services::system());
   window.Load();
   return application.exec();

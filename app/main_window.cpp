@@ -5,62 +5,63 @@
 #include <QIcon>
 #include <QMouseEvent>
 
-#include "app/feature_menu.h"
+#include "app/all_panels.h"
 #include "app/frames.h"
-#include "app/settings_panel.h"
 #include "dictionary/record_file.h"
-#include "hand/hand_panels.h"
-#include "judgments/judgment_panels.h"
-#include "names/name_panel.h"
 #include "pictures/catalogue.h"
+#include "platform/builders.h"
 #include "platform/twips.h"
 
 namespace tk {
 
-namespace {
+主視窗::主視窗(const Services& services)
+    : PicturePanel(nullptr, QStringLiteral("主視窗"), -1, {0, 0, 11865, 9225}), services_(services) {
+  setFixedSize(size());
+  setBackColor(palette::kWindowBrown);
 
-Image* createPictureStore(QWidget* window, const QString& name) {
-  auto* store = new Image(window, name);
-  store->setTwipsGeometry(0, 0, 450, 450);
-  store->setPicture(name);
-  store->hide();
-  return store;
-}
-
-}  // namespace
-
-主視窗::主視窗(const Services& services) : PicturePanel(nullptr, QStringLiteral("主視窗")), services_(services) {
-  setFixedSize(791, 615);
-  setBackColor(QColor(150, 98, 0));
-
-  // Back to front, as the window design stacks them.
-  縮小 = new Image(this, QStringLiteral("縮小"));
-  縮小->setTwipsGeometry(11400, 0, 450, 450);
-  縮小->setStretch(true);
-  縮小->setPicture(QStringLiteral("縮小圖凸"));
-  縮小圖凸 = createPictureStore(this, QStringLiteral("縮小圖凸"));
-  縮小圖凹 = createPictureStore(this, QStringLiteral("縮小圖凹"));
+  縮小 = makeImage(this, QStringLiteral("縮小"), -1, {11400, 0, 450, 450}, QStringLiteral("縮小圖凸"), true);
+  connect(縮小, &Control::MouseDown, this, &主視窗::縮小_MouseDown);
+  connect(縮小, &Control::MouseUp, this, &主視窗::縮小_MouseUp);
+  縮小圖凸 = makeStore(this, QStringLiteral("縮小圖凸"), -1, {0, 0, 450, 450});
+  縮小圖凹 = makeStore(this, QStringLiteral("縮小圖凹"), -1, {0, 0, 450, 450});
 
   更新查詢 = new QTimer(this);
   更新查詢->setObjectName(QStringLiteral("更新查詢"));
   更新查詢->setInterval(1000);
   connect(更新查詢, &QTimer::timeout, this, &主視窗::更新查詢_Timer);
 
-  手相解說窗 = createHandResultPanel(this, QStringLiteral("手相解說窗"));
-  指紋解說窗 = createHandResultPanel(this, QStringLiteral("指紋解說窗"));
-  createJudgmentPanels(this);
-  姓名分析窗 = new NamePanel(this);
-  手相分析窗 = new HandPanel(this);
+  // The first frame shows the menu alone; the other panels follow it (建立其餘面板).
   功能選項窗 = new FeatureMenu(this);
-  設定視窗 = new SettingsPanel(this);
 
   connect(this, &Control::MouseDown, this, &主視窗::主視窗_MouseDown);
   connect(this, &Control::MouseMove, this, &主視窗::主視窗_MouseMove);
-  connect(縮小, &Control::MouseDown, this, &主視窗::縮小_MouseDown);
-  connect(縮小, &Control::MouseUp, this, &主視窗::縮小_MouseUp);
 }
 
 主視窗::~主視窗() = default;
+
+void 主視窗::建立其餘面板() {
+  if (其餘面板已建立_) return;
+  其餘面板已建立_ = true;
+
+  // Back to front, as the design stacks them; the menu, made first, takes its place among them.
+  手相分析窗 = new HandPanel(this);
+  姓名分析窗 = new NamePanel(this);
+  三才分析窗 = new ThreeTalentPanel(this);
+  理數判斷窗 = new NumerologyPanel(this);
+  數理靈動窗 = new SpiritPanel(this);
+  性格判斷窗 = new PersonalityPanel(this);
+  手相解說窗 = new HandExplanationPanel(this);
+  指紋解說窗 = new FingerprintReadingPanel(this);
+  設定視窗 = new SettingsPanel(this);
+  for (QWidget* panel : std::initializer_list<QWidget*>{手相分析窗, 姓名分析窗, 功能選項窗, 三才分析窗, 理數判斷窗,
+                                                        數理靈動窗, 性格判斷窗, 手相解說窗, 指紋解說窗, 設定視窗}) {
+    panel->raise();
+  }
+  繪製面板外框();
+
+  // The icon is no part of the first frame either.
+  setWindowIcon(QIcon(pictures::picture(QStringLiteral("主視窗圖示"))));
+}
 
 void 主視窗::Load() {
   // A leftover of older releases; if it cannot be removed, start-up goes on without it.
@@ -68,7 +69,6 @@ void 主視窗::Load() {
 
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
   setWindowTitle(QStringLiteral("Tirn Kelvora"));
-  setWindowIcon(QIcon(pictures::picture(QStringLiteral("主視窗圖示"))));
 
   // Only saving a user's character needs the folder, and it reports its own failure then.
   QDir().mkpath(記錄資料夾路徑(services_.programFolder));
@@ -86,11 +86,7 @@ void 主視窗::調整視窗大小() {
   move(px(left), px(top));
 
   繪製外框(this, 外框樣式::藍框);
-  繪製外框(姓名分析窗, 外框樣式::暗框);
-  繪製外框(功能選項窗, 外框樣式::暗框);
-  繪製外框(手相分析窗, 外框樣式::暗框);
-  繪製外框(手相解說窗, 外框樣式::暗框);
-  繪製外框(指紋解說窗, 外框樣式::暗框);
+  繪製面板外框();
 
   縮小->setTop(0);
   縮小->setLeft(Width() - 縮小->Width());
@@ -98,7 +94,23 @@ void 主視窗::調整視窗大小() {
   show();
 }
 
+void 主視窗::繪製面板外框() {
+  for (PicturePanel* panel :
+       std::initializer_list<PicturePanel*>{姓名分析窗, 功能選項窗, 手相分析窗, 手相解說窗, 指紋解說窗}) {
+    if (panel) 繪製外框(panel, 外框樣式::暗框);
+  }
+}
+
 void 主視窗::結束程式() { services_.application->end(); }
+
+void 主視窗::paintEvent(QPaintEvent* event) {
+  PicturePanel::paintEvent(event);
+  // Queued, so that the first frame reaches the screen before the hidden panels are built.
+  if (!其餘面板已排定_) {
+    其餘面板已排定_ = true;
+    QTimer::singleShot(0, this, [this] { 建立其餘面板(); });
+  }
+}
 
 void 主視窗::mouseMoveEvent(QMouseEvent* event) {
   pointerOnScreen_ = event->globalPosition();

@@ -15,6 +15,13 @@ namespace tk {
 class FeatureMenu;
 class NamePanel;
 class SettingsPanel;
+class HandPanel;
+class HandExplanationPanel;
+class FingerprintReadingPanel;
+class PersonalityPanel;
+class NumerologyPanel;
+class ThreeTalentPanel;
+class SpiritPanel;
 class 說明視窗;
 
 // No Q_OBJECT: moc skips a class whose name begins outside ASCII (it writes nothing, and the link then misses the
@@ -29,6 +36,11 @@ class 主視窗 : public PicturePanel {
   void Load();
   void 調整視窗大小();
 
+  // Builds the panels that are not on view in the first frame, in the design's stacking order. The window runs it
+  // right after its first frame; a call before that (or a second call) is harmless, so that anything needing a
+  // panel can make sure of it.
+  void 建立其餘面板();
+
   const Services& services() const { return services_; }
   // Ends the program at once.
   void 結束程式();
@@ -38,17 +50,19 @@ class 主視窗 : public PicturePanel {
   float 拖曳起點X = 0;
   float 拖曳起點Y = 0;
 
-  // Panels, children of the window, created back to front.
+  // Panels, children of the window. Front to back as the design stacks them: 設定視窗, 指紋解說窗, 手相解說窗,
+  // 性格判斷窗, 數理靈動窗, 理數判斷窗, 三才分析窗, 功能選項窗, 姓名分析窗, 手相分析窗. Only the menu exists before
+  // the first frame.
+  SettingsPanel* 設定視窗 = nullptr;
+  FingerprintReadingPanel* 指紋解說窗 = nullptr;
+  HandExplanationPanel* 手相解說窗 = nullptr;
+  PersonalityPanel* 性格判斷窗 = nullptr;
+  SpiritPanel* 數理靈動窗 = nullptr;
+  NumerologyPanel* 理數判斷窗 = nullptr;
+  ThreeTalentPanel* 三才分析窗 = nullptr;
   FeatureMenu* 功能選項窗 = nullptr;
   NamePanel* 姓名分析窗 = nullptr;
-  PicturePanel* 手相分析窗 = nullptr;
-  PicturePanel* 手相解說窗 = nullptr;
-  PicturePanel* 指紋解說窗 = nullptr;
-  PicturePanel* 性格判斷窗 = nullptr;
-  PicturePanel* 理數判斷窗 = nullptr;
-  PicturePanel* 三才分析窗 = nullptr;
-  PicturePanel* 數理靈動窗 = nullptr;
-  SettingsPanel* 設定視窗 = nullptr;
+  HandPanel* 手相分析窗 = nullptr;
 
   // The end button and its picture stores.
   Image* 縮小 = nullptr;
@@ -61,6 +75,7 @@ class 主視窗 : public PicturePanel {
 
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void 主視窗_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
@@ -68,8 +83,12 @@ class 主視窗 : public PicturePanel {
   void 縮小_MouseDown();
   void 縮小_MouseUp();
   void 更新查詢_Timer();
+  // The 暗框 frames of start-up on the panels that exist, in the design's order.
+  void 繪製面板外框();
 
   Services services_;
+  bool 其餘面板已建立_ = false;
+  bool 其餘面板已排定_ = false;
   // The pointer's place on the screen, in pixels, during the move event being handled (see 主視窗_MouseMove).
   QPointF pointerOnScreen_;
 };

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/web_links.h"
 #include "names/name_panel.h"
+#include "platform/builders.h"
 
 namespace tk {
 
@@ -27,80 +28,55 @@ void 三態圖鈕::containerMoved(Image* button) const {
 
 void 三態圖鈕::buttonPressed(Image* button) const { button->setPicture(按下圖->Picture()); }
 
-SettingsPanel::SettingsPanel(主視窗* window) : PicturePanel(window, QStringLiteral("設定視窗")), window_(window) {
-  setTwipsGeometry(7680, 5280, 3735, 2655);
-  setBackColor(QColor(212, 255, 212));
+SettingsPanel::SettingsPanel(主視窗* window)
+    : PicturePanel(window, QStringLiteral("設定視窗"), -1, {7680, 5280, 3735, 2655}), window_(window) {
+  setBackColor(palette::kSettingsGreen);
+  hide();
+  connect(this, &Control::MouseMove, this, &SettingsPanel::設定視窗_MouseMove);
 
-  使用說明 = new CommandButton(this, QStringLiteral("使用說明"));
-  tk::setTwipsGeometry(使用說明, 1320, 2040, 975, 375);
-  使用說明->setCaption(QStringLiteral("使用說明"));
-  使用說明->setDesignFont(QStringLiteral("新細明體"), 9);
+  使用說明 = makeCommandButton(this, QStringLiteral("使用說明"), -1, {1320, 2040, 975, 375}, designFont(新細明體, 9),
+                               QStringLiteral("使用說明"));
   connect(使用說明, &CommandButton::Click, this, &SettingsPanel::使用說明_Click);
 
   // The chooser: its background draws all three choices with red-filled circles and the open button sunken; the
   // overlays with empty circles cover every choice but the chosen one, and the raised open button covers the
   // sunken one.
-  Picture1 = new PicturePanel(this, QStringLiteral("Picture1"));
-  Picture1->setTwipsGeometry(240, 240, 3405, 1095);
-  Picture1->setBackColor(QColor(212, 255, 212));
-
-  Image2 = new Image(Picture1, QStringLiteral("Image2"), 2);
-  Image2->setTwipsGeometry(0, 0, 3330, 1095);
-  Image2->setPicture(QStringLiteral("Image2(2)"));
+  Picture1 = makePanel(this, QStringLiteral("Picture1"), -1, {240, 240, 3405, 1095}, palette::kSettingsGreen);
+  Image2 = makeImage(Picture1, QStringLiteral("Image2"), 2, {0, 0, 3330, 1095}, QStringLiteral("Image2(2)"));
 
   const double choiceTops[3] = {90, 360, 630};
   const double choiceWidths[3] = {1590, 1590, 1500};
   for (int i = 2; i >= 0; --i) {
-    Image* choice = new Image(Picture1, QStringLiteral("網頁選擇"), i);
-    choice->setTwipsGeometry(240, choiceTops[i], choiceWidths[i], 255);
-    choice->setPicture(QStringLiteral("網頁選擇(%1)").arg(i));
-    connect(choice, &Control::Click, this, [this, i] { 網頁選擇_Click(i); });
-    網頁選擇[i] = choice;
+    網頁選擇[i] = makeImage(Picture1, QStringLiteral("網頁選擇"), i, {240, choiceTops[i], choiceWidths[i], 255},
+                            QStringLiteral("網頁選擇(%1)").arg(i));
+    connect(網頁選擇[i], &Control::Click, this, [this, i] { 網頁選擇_Click(i); });
   }
   網頁選擇[0]->hide();
 
-  開啟網頁 = new Image(Picture1, QStringLiteral("開啟網頁"));
-  開啟網頁->setTwipsGeometry(2070, 135, 1005, 720);
-  開啟網頁->setPicture(kOpenRaised);
+  開啟網頁 = makeImage(Picture1, QStringLiteral("開啟網頁"), -1, {2070, 135, 1005, 720}, kOpenRaised);
   開啟網頁->setTag(QStringLiteral("0"));
   connect(開啟網頁, &Control::MouseDown, this, &SettingsPanel::開啟網頁_MouseDown);
   connect(開啟網頁, &Control::MouseUp, this, &SettingsPanel::開啟網頁_MouseUp);
 
-  離開 = new Image(this, QStringLiteral("離開"));
-  離開->setTwipsGeometry(2430, 1440, 1005, 975);
-  離開->setPicture(QStringLiteral("小離開(0)"));
+  離開 = makeImage(this, QStringLiteral("離開"), -1, {2430, 1440, 1005, 975}, QStringLiteral("小離開(0)"));
   離開->setTag(QStringLiteral("0"));
   connect(離開, &Control::MouseMove, this, &SettingsPanel::離開_MouseMove);
   connect(離開, &Control::MouseDown, this, &SettingsPanel::離開_MouseDown);
 
   // The stores lie beyond the panel's right edge in the design; hidden, they only hold the three looks.
   const double storeTops[3] = {2520, 1320, 240};
-  for (int i = 0; i < 3; ++i) {
-    Image* store = new Image(this, QStringLiteral("小離開"), i);
-    store->setTwipsGeometry(3960, storeTops[i], 1005, 975);
-    store->setPicture(QStringLiteral("小離開(%1)").arg(i));
-    store->hide();
-    小離開[i] = store;
-  }
+  for (int i = 0; i < 3; ++i) 小離開[i] = makeStore(this, QStringLiteral("小離開"), i, {3960, storeTops[i], 1005, 975});
 
   // Label1(2) is the shadow, so it is made first and lies beneath Label1(0).
   const struct {
     int index;
     double left, top;
     QColor colour;
-  } versions[] = {{2, 375, 2100, QColor(128, 128, 128)}, {0, 360, 2085, QColor(0, 0, 255)}};
+  } versions[] = {{2, 375, 2100, palette::kLinkGrey}, {0, 360, 2085, QColor(0, 0, 255)}};
   for (const auto& v : versions) {
-    Label* label = new Label(this, QStringLiteral("Label1"), v.index);
-    label->setTwipsGeometry(v.left, v.top, 600, 240);
-    label->setDesignFont(QStringLiteral("新細明體"), 12, true);
-    label->setForeColor(v.colour);
-    label->setAutoSize(true);
-    label->setCaption(QStringLiteral("v1.3 版"));
-    Label1[v.index] = label;
+    Label1[v.index] = makeLabel(this, QStringLiteral("Label1"), v.index, {v.left, v.top, 600, 240},
+                                designFont(新細明體, 12, true), QStringLiteral("v1.3 版"), {.foreColor = v.colour});
   }
-
-  connect(this, &Control::MouseMove, this, &SettingsPanel::設定視窗_MouseMove);
-  hide();
 }
 
 三態圖鈕 SettingsPanel::離開圖組() const { return {小離開[0], 小離開[1], 小離開[2]}; }

@@ -48,15 +48,15 @@ class SettingsPanel : public PicturePanel {
   // Label1(0) the version, Label1(2) its grey shadow beneath it; the design has no element 1.
   std::array<Label*, 3> Label1{};
 
+ private:
   void 設定視窗_MouseMove();
-  void 離開_MouseMove();
-  void 離開_MouseDown();
+  void 使用說明_Click();
   void 網頁選擇_Click(int index);
   void 開啟網頁_MouseDown();
   void 開啟網頁_MouseUp();
-  void 使用說明_Click();
+  void 離開_MouseMove();
+  void 離開_MouseDown();
 
- private:
   主視窗* window_;
 };
 

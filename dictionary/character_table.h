@@ -2,8 +2,8 @@
 // The character table 字庫 with its row count 字庫總數: 12,901 rows of three text cells. Rows 0 to 12799 are built
 // in (the 23 loading blocks), rows 12800 to 12900 take the user's own characters.
 #include <QString>
-#include <array>
 #include <optional>
+#include <vector>
 
 namespace tk {
 
@@ -36,7 +36,8 @@ class CharacterTable {
   bool isLoaded() const { return !row(kMarkerRow).文字.isEmpty(); }
 
  private:
-  std::array<CharacterRow, kRows> rows_{};
+  // On the heap: 12,901 rows of three texts are 0.9 MB, too much for the stack of the window that owns them.
+  std::vector<CharacterRow> rows_ = std::vector<CharacterRow>(kRows);
   qint16 count_ = 0;
 };
 

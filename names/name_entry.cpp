@@ -1,13 +1,10 @@
 // The entry area 姓名分析: the four name boxes, the lookup of their characters and the five grids.
 #include "app/main_window.h"
-#include "names/control_building.h"
-#include "names/grids.h"
 #include "names/name_panel.h"
+#include "names/tables/grids.h"
+#include "platform/builders.h"
 
 namespace tk {
-
-using names::kDecorationRed;
-using names::makeLabel;
 
 namespace {
 
@@ -35,13 +32,23 @@ void NamePanel::createEntryArea() {
 
   // The static drawing of the area: a frame around each box, the brackets that tie the boxes to their grids, and
   // the red divider on the right.
-  for (int i = 0; i < 4; ++i) area->addRectangleOutline(1065, 105 + 1080 * i, 1020, 975, 2, Qt::black);  // Shape3
-  for (int top : {600, 1680, 2760, 3840}) area->addLine(2520, top, 2880, top, 2, Qt::black);             // Line1
-  area->addLine(2880, 600, 2880, 3840, 2, Qt::black);
-  for (int top : {600, 3840}) area->addLine(600, top, 960, top, 2, Qt::black);
-  area->addLine(600, 600, 600, 3840, 2, Qt::black);
-  area->addLine(600, 4440, 2880, 4440, 2, Qt::black);
-  area->addLine(5880, 0, 5880, 4920, 3, kDecorationRed);  // 主切線(1)
+  for (int i = 0; i < 4; ++i) {
+    new Shape(area, QStringLiteral("Shape3"), i, {1065, 105.0 + 1080 * i, 1020, 975},
+              {.borderWidth = 2, .borderColor = palette::kText});
+  }
+  const struct {
+    double x1, y1, x2, y2;
+  } brackets[] = {{2520, 600, 2880, 600},   {2520, 1680, 2880, 1680}, {2520, 2760, 2880, 2760},
+                  {2520, 3840, 2880, 3840}, {2880, 600, 2880, 3840},  {600, 600, 960, 600},
+                  {600, 3840, 960, 3840},   {600, 600, 600, 3840},    {600, 4440, 2880, 4440}};
+  for (int i = 0; i < 9; ++i) {
+    const auto& b = brackets[i];
+    new Line(area, QStringLiteral("Line1"), i, b.x1, b.y1, b.x2, b.y2, 2, palette::kText);
+  }
+  new Line(area, QStringLiteral("主切線"), 1, 5880, 0, 5880, 4920, 3, palette::kDesignRed);
+
+  const QFont font = designFont(新細明體, 12);
+  const LabelLook centred{.alignment = Qt::AlignHCenter | Qt::AlignTop};
 
   // Headings.
   const struct {
@@ -51,23 +58,23 @@ void NamePanel::createEntryArea() {
                   {3, 3000, 3240, u"地格"}, {4, 1080, 4560, u"總格"}, {5, 3480, 600, u"數理"},
                   {6, 4200, 600, u"陰陽"},  {7, 4920, 600, u"三才"}};
   for (const auto& h : headings) {
-    標示[h.index] =
-        makeLabel(area, QStringLiteral("標示"), h.index, h.left, h.top, QString::fromUtf16(h.caption), false);
+    標示[h.index] = makeLabel(area, QStringLiteral("標示"), h.index, {double(h.left), double(h.top), 15, 15}, font,
+                              QString::fromUtf16(h.caption));
   }
 
   // The labels of each box: element, strokes, yin/yang; at start those of the 佔位字 in the first box.
   for (int i = 0; i < 4; ++i) {
-    const int row = 1080 * i;
-    五行[i] = makeLabel(area, QStringLiteral("五行"), i, 2250, 240 + row, QString(), true);
-    筆劃[i] = makeLabel(area, QStringLiteral("筆劃"), i, i == 0 ? 2235 : 2265, 480 + row, QString(), true);
-    陰陽[i] = makeLabel(area, QStringLiteral("陰陽"), i, i == 0 ? 2160 : 2250, 720 + row, QString(), true);
+    const double row = 1080.0 * i;
+    五行[i] = makeLabel(area, QStringLiteral("五行"), i, {2250, 240 + row, 15, 15}, font, QString(), centred);
+    筆劃[i] = makeLabel(area, QStringLiteral("筆劃"), i, {i == 0 ? 2235.0 : 2265.0, 480 + row, 15, 15}, font,
+                        i == 0 ? QStringLiteral("1") : QString(), centred);
+    陰陽[i] = makeLabel(area, QStringLiteral("陰陽"), i, {i == 0 ? 2160.0 : 2250.0, 720 + row, 15, 15}, font,
+                        i == 0 ? QStringLiteral("陽") : QString(), centred);
   }
-  筆劃[0]->setCaption(QStringLiteral("1"));
-  陰陽[0]->setCaption(QStringLiteral("陽"));
 
   // The grids: number, yin/yang, element. The 總格 row reads left to right and is not centred.
-  auto grid = [&](const QString& name, int left, int top, bool centred) {
-    return makeLabel(area, name, -1, left, top, QString(), centred);
+  const auto grid = [&](const QString& name, double left, double top, bool isCentred) {
+    return makeLabel(area, name, -1, {left, top, 15, 15}, font, QString(), isCentred ? centred : LabelLook{});
   };
   天格 = grid(QStringLiteral("天格"), 3720, 1080, true);
   天陰陽 = grid(QStringLiteral("天陰陽"), 4380, 1080, true);
@@ -87,22 +94,16 @@ void NamePanel::createEntryArea() {
 
   // The notice on simplified characters: a dark grey copy beneath, the red text 15 twips down and to the right.
   const QString notice = QStringLiteral("不支援簡體字");
-  Label1[5] = makeLabel(area, QStringLiteral("Label1"), 5, 3960, 4560, QString(), false);
-  Label1[5]->setDesignFont(QStringLiteral("新細明體"), 12, true);
-  Label1[5]->setForeColor(QColor(64, 64, 64));
-  Label1[5]->setCaption(notice);
-  Label1[1] = makeLabel(area, QStringLiteral("Label1"), 1, 3975, 4575, QString(), false);
-  Label1[1]->setDesignFont(QStringLiteral("新細明體"), 12, true);
-  Label1[1]->setForeColor(kDecorationRed);
-  Label1[1]->setCaption(notice);
+  const QFont noticeFont = designFont(新細明體, 12, true);
+  Label1[5] = makeLabel(area, QStringLiteral("Label1"), 5, {3960, 4560, 15, 15}, noticeFont, notice,
+                        {.foreColor = QColor(64, 64, 64)});
+  Label1[1] = makeLabel(area, QStringLiteral("Label1"), 1, {3975, 4575, 15, 15}, noticeFont, notice,
+                        {.foreColor = palette::kDesignRed});
 
   // The name boxes lie above the labels.
   for (int i = 0; i < 4; ++i) {
-    字[i] = new TextBox(area, QStringLiteral("字"), i);
-    tk::setTwipsGeometry(字[i], 1080, 120 + 1080 * i, 975, 930);
-    字[i]->setMaxChars(1);
+    字[i] = makeTextBox(area, QStringLiteral("字"), i, {1080, 120.0 + 1080 * i, 975, 930}, designFont(標楷體, 48), 1);
     字[i]->setBorderless(true);
-    字[i]->setDesignFont(QStringLiteral("標楷體"), 48);
     if (i == 0) 字[i]->setText(佔位字);  // before the handlers are connected: start-up runs no name entry
     connect(字[i], &TextBox::Change, this, [this, i] { 字_Change(i); });
     connect(字[i], &TextBox::KeyPress, this, [this, i](qint16& keyAscii) { 字_KeyPress(i, keyAscii); });

@@ -3,20 +3,20 @@
 #include "app/feature_menu.h"
 #include "app/main_window.h"
 #include "app/settings_panel.h"
-#include "names/control_building.h"
-#include "names/grids.h"
+#include "judgments/numerology_panel.h"
+#include "judgments/personality_panel.h"
+#include "judgments/spirit_panel.h"
+#include "judgments/three_talent_panel.h"
+#include "names/tables/grids.h"
+#include "platform/builders.h"
 
 namespace tk {
 
-using names::kDecorationRed;
-using names::kSectionColor;
-using names::makeImage;
-using names::makeStore;
-
-NamePanel::NamePanel(主視窗* window) : PicturePanel(window, QStringLiteral("姓名分析窗")), window_(window) {
-  setTwipsGeometry(240, 240, 10800, 5175);
-  setBackColor(kSectionColor);
+NamePanel::NamePanel(主視窗* window)
+    : PicturePanel(window, QStringLiteral("姓名分析窗"), -1, {240, 240, 10800, 5175}), window_(window) {
+  setBackColor(palette::kPanelYellow);
   hide();
+  connect(this, &Control::MouseMove, this, &NamePanel::姓名分析窗_MouseMove);
   createSection();
   createEntryArea();
   createOwnCharacters();
@@ -25,89 +25,92 @@ NamePanel::NamePanel(主視窗* window) : PicturePanel(window, QStringLiteral("�
 }
 
 void NamePanel::createSection() {
-  // Decoration, painted beneath every control.
-  addRectangleOutline(120, 120, 10575, 4935, 3, kDecorationRed);  // Shape1
+  new Shape(this, QStringLiteral("Shape1"), -1, {120, 120, 10575, 4935},
+            {.borderWidth = 3, .borderColor = palette::kDesignRed});
   const int corners[][2] = {{240, 120}, {120, 240}, {120, 4800}, {240, 4920}, {10560, 4800}, {10440, 4920}};
-  for (const auto& corner : corners) addRectangleOutline(corner[0], corner[1], 135, 135, 2, kDecorationRed);  // Shape5
-  addLine(2280, 120, 2280, 5040, 3, kDecorationRed);  // 主切線(0)
+  for (int i = 0; i < 6; ++i) {
+    new Shape(this, QStringLiteral("Shape5"), i, {double(corners[i][0]), double(corners[i][1]), 135, 135},
+              {.borderWidth = 2, .borderColor = palette::kDesignRed});
+  }
+  new Line(this, QStringLiteral("主切線"), 0, 2280, 120, 2280, 5040, 3, palette::kDesignRed);
 
   // Picture stores, hidden below the visible area.
-  男圖暗 = makeStore(this, QStringLiteral("男圖暗"), 0, 5400, 870, 330);
-  男圖亮 = makeStore(this, QStringLiteral("男圖亮"), 900, 5400, 870, 330);
-  女圖暗 = makeStore(this, QStringLiteral("女圖暗"), 1800, 5400, 870, 330);
-  女圖亮 = makeStore(this, QStringLiteral("女圖亮"), 2700, 5400, 870, 330);
-  選一黑 = makeStore(this, QStringLiteral("選一黑"), 0, 5760, 1395, 330);
-  選二黑 = makeStore(this, QStringLiteral("選二黑"), 1440, 5760, 1395, 330);
-  選三黑 = makeStore(this, QStringLiteral("選三黑"), 2880, 5760, 1395, 330);
-  選四黑 = makeStore(this, QStringLiteral("選四黑"), 4320, 5760, 1395, 330);
-  選一紅 = makeStore(this, QStringLiteral("選一紅"), 0, 6120, 1395, 330);
-  選二紅 = makeStore(this, QStringLiteral("選二紅"), 1440, 6120, 1395, 330);
-  選三紅 = makeStore(this, QStringLiteral("選三紅"), 2880, 6120, 1395, 330);
-  選四紅 = makeStore(this, QStringLiteral("選四紅"), 4320, 6120, 1395, 330);
-  新增圖黑 = makeStore(this, QStringLiteral("新增圖黑"), 5760, 5760, 1395, 330);
-  新增圖紅 = makeStore(this, QStringLiteral("新增圖紅"), 5760, 6120, 1395, 330);
-  說明圖黑 = makeStore(this, QStringLiteral("說明圖黑"), 7200, 5760, 1395, 315);
-  說明圖紅 = makeStore(this, QStringLiteral("說明圖紅"), 7200, 6120, 1395, 315);
+  男圖暗 = makeStore(this, QStringLiteral("男圖暗"), -1, {0, 5400, 870, 330});
+  男圖亮 = makeStore(this, QStringLiteral("男圖亮"), -1, {900, 5400, 870, 330});
+  女圖暗 = makeStore(this, QStringLiteral("女圖暗"), -1, {1800, 5400, 870, 330});
+  女圖亮 = makeStore(this, QStringLiteral("女圖亮"), -1, {2700, 5400, 870, 330});
+  選一黑 = makeStore(this, QStringLiteral("選一黑"), -1, {0, 5760, 1395, 330});
+  選二黑 = makeStore(this, QStringLiteral("選二黑"), -1, {1440, 5760, 1395, 330});
+  選三黑 = makeStore(this, QStringLiteral("選三黑"), -1, {2880, 5760, 1395, 330});
+  選四黑 = makeStore(this, QStringLiteral("選四黑"), -1, {4320, 5760, 1395, 330});
+  選一紅 = makeStore(this, QStringLiteral("選一紅"), -1, {0, 6120, 1395, 330});
+  選二紅 = makeStore(this, QStringLiteral("選二紅"), -1, {1440, 6120, 1395, 330});
+  選三紅 = makeStore(this, QStringLiteral("選三紅"), -1, {2880, 6120, 1395, 330});
+  選四紅 = makeStore(this, QStringLiteral("選四紅"), -1, {4320, 6120, 1395, 330});
+  新增圖黑 = makeStore(this, QStringLiteral("新增圖黑"), -1, {5760, 5760, 1395, 330});
+  新增圖紅 = makeStore(this, QStringLiteral("新增圖紅"), -1, {5760, 6120, 1395, 330});
+  說明圖黑 = makeStore(this, QStringLiteral("說明圖黑"), -1, {7200, 5760, 1395, 315});
+  說明圖紅 = makeStore(this, QStringLiteral("說明圖紅"), -1, {7200, 6120, 1395, 315});
 
   // The buttons.
-  男女選項[0] = makeImage(this, QStringLiteral("男女選項"), 0, 720, 720, 870, 330, 男圖暗->Picture());
-  男女選項[1] = makeImage(this, QStringLiteral("男女選項"), 1, 720, 1560, 870, 330, 女圖暗->Picture());
-  新增功能 = makeImage(this, QStringLiteral("新增功能"), -1, 480, 3240, 1395, 330, 新增圖黑->Picture());
-  性格之判斷 = makeImage(this, QStringLiteral("性格之判斷"), -1, 8880, 960, 1395, 330, 選一黑->Picture());
-  理數之判斷 = makeImage(this, QStringLiteral("理數之判斷"), -1, 8880, 1920, 1395, 330, 選二黑->Picture());
-  三才之判斷 = makeImage(this, QStringLiteral("三才之判斷"), -1, 8880, 2880, 1395, 330, 選三黑->Picture());
-  數理靈動紐 = makeImage(this, QStringLiteral("數理靈動紐"), -1, 8880, 3840, 1395, 330, 選四黑->Picture());
-  關閉功能 = makeImage(this, QStringLiteral("關閉功能"), 0, 10320, 180, 315, 315, QStringLiteral("關閉功能"));
-  關閉功能->setStretch(true);
+  for (int i = 0; i < 2; ++i) {
+    男女選項[i] = makeImage(this, QStringLiteral("男女選項"), i, {720, i == 0 ? 720.0 : 1560.0, 870, 330},
+                            i == 0 ? 男圖暗->Picture() : 女圖暗->Picture());
+    connect(男女選項[i], &Control::Click, this, [this, i] { 男女選項_Click(i); });
+    connect(男女選項[i], &Control::MouseMove, this, [this, i] { 男女選項_MouseMove(i); });
+  }
+  新增功能 = makeImage(this, QStringLiteral("新增功能"), -1, {480, 3240, 1395, 330}, 新增圖黑->Picture());
+  connect(新增功能, &Control::Click, this, &NamePanel::新增功能_Click);
+  connect(新增功能, &Control::MouseMove, this, &NamePanel::新增功能_MouseMove);
+  性格之判斷 = makeImage(this, QStringLiteral("性格之判斷"), -1, {8880, 960, 1395, 330}, 選一黑->Picture());
+  connect(性格之判斷, &Control::MouseMove, this, &NamePanel::性格之判斷_MouseMove);
+  理數之判斷 = makeImage(this, QStringLiteral("理數之判斷"), -1, {8880, 1920, 1395, 330}, 選二黑->Picture());
+  connect(理數之判斷, &Control::MouseMove, this, &NamePanel::理數之判斷_MouseMove);
+  三才之判斷 = makeImage(this, QStringLiteral("三才之判斷"), -1, {8880, 2880, 1395, 330}, 選三黑->Picture());
+  connect(三才之判斷, &Control::MouseMove, this, &NamePanel::三才之判斷_MouseMove);
+  數理靈動紐 = makeImage(this, QStringLiteral("數理靈動紐"), -1, {8880, 3840, 1395, 330}, 選四黑->Picture());
+  connect(數理靈動紐, &Control::MouseMove, this, &NamePanel::數理靈動紐_MouseMove);
+  關閉功能 = makeImage(this, QStringLiteral("關閉功能"), 0, {10320, 180, 315, 315}, QStringLiteral("關閉功能"), true);
+  connect(關閉功能, &Control::Click, this, [this] { window_->功能選項窗->關閉功能_Click(0); });
 
   // The rings lie above the buttons they surround and, without handlers, swallow every pointer event there.
-  男女選框 = makeImage(this, QStringLiteral("男女選框"), -1, 240, 360, 1980, 1080, QStringLiteral("男女選框"));
+  男女選框 = makeImage(this, QStringLiteral("男女選框"), -1, {240, 360, 1980, 1080}, QStringLiteral("男女選框"));
   男女選框->hide();
-  查詢外框 = makeImage(this, QStringLiteral("查詢外框"), -1, 8640, 600, 1980, 1080, QStringLiteral("男女選框"));
+  查詢外框 = makeImage(this, QStringLiteral("查詢外框"), -1, {8640, 600, 1980, 1080}, QStringLiteral("男女選框"));
   查詢外框->hide();
 
   // 所選性別 lives in two hidden option buttons.
   for (int i = 0; i < 2; ++i) {
-    性別[i] = new OptionButton(this, QStringLiteral("性別"), i);
-    tk::setTwipsGeometry(性別[i], 1800, 120 + 240 * i, 615, 255);
-    性別[i]->setCaption(i == 0 ? QStringLiteral("男") : QStringLiteral("女"));
+    性別[i] = makeOptionButton(this, QStringLiteral("性別"), i, {1800, 120.0 + 240 * i, 615, 255}, font(),
+                               i == 0 ? QStringLiteral("男") : QStringLiteral("女"));
     性別[i]->hide();
+    connect(性別[i], &OptionButton::Click, this, [this, i] { 性別_Click(i); });
   }
 
   // The inner panels: the entry area, the user's own characters, the cover.
-  姓名分析 = new PicturePanel(this, QStringLiteral("姓名分析"));
-  姓名分析->setTwipsGeometry(2640, 150, 5930, 4875);
-  姓名分析->setBackColor(kSectionColor);
+  姓名分析 = makePanel(this, QStringLiteral("姓名分析"), -1, {2640, 150, 5930, 4875}, palette::kPanelYellow);
   姓名分析->hide();
-  自訂文字 = new PicturePanel(this, QStringLiteral("自訂文字"));
-  自訂文字->setTwipsGeometry(2520, 240, 5895, 4750);
-  自訂文字->setBackColor(kSectionColor);
+  自訂文字 = makePanel(this, QStringLiteral("自訂文字"), -1, {2520, 240, 5895, 4750}, palette::kPanelYellow);
   自訂文字->hide();
-  遮掩二 = new PicturePanel(this, QStringLiteral("遮掩二"));
-  遮掩二->setTwipsGeometry(8640, 600, 2025, 3855);
-  遮掩二->setBackColor(kSectionColor);
-
-  for (int i = 0; i < 2; ++i) {
-    connect(男女選項[i], &Control::Click, this, [this, i] { 男女選項_Click(i); });
-    connect(男女選項[i], &Control::MouseMove, this, [this, i] { 男女選項_MouseMove(i); });
-    connect(性別[i], &OptionButton::Click, this, [this, i] { 性別_Click(i); });
-  }
-  connect(性格之判斷, &Control::MouseMove, this, [this] { 性格之判斷_MouseMove(); });
-  connect(理數之判斷, &Control::MouseMove, this, [this] { 理數之判斷_MouseMove(); });
-  connect(三才之判斷, &Control::MouseMove, this, [this] { 三才之判斷_MouseMove(); });
-  connect(數理靈動紐, &Control::MouseMove, this, [this] { 數理靈動紐_MouseMove(); });
-  connect(新增功能, &Control::MouseMove, this, [this] { 新增功能_MouseMove(); });
-  connect(新增功能, &Control::Click, this, [this] { 新增功能_Click(); });
-  connect(關閉功能, &Control::Click, this, [this] { window_->功能選項窗->關閉功能_Click(0); });
-  connect(this, &Control::MouseMove, this, [this] { 姓名分析窗_MouseMove(); });
+  遮掩二 = makePanel(this, QStringLiteral("遮掩二"), -1, {8640, 600, 2025, 3855}, palette::kPanelYellow);
 }
 
 void NamePanel::收起判斷窗() {
-  for (QWidget* panel : {static_cast<QWidget*>(查詢外框), static_cast<QWidget*>(window_->數理靈動窗),
-                         static_cast<QWidget*>(window_->理數判斷窗), static_cast<QWidget*>(window_->三才分析窗),
-                         static_cast<QWidget*>(window_->性格判斷窗), static_cast<QWidget*>(window_->設定視窗)}) {
-    if (panel) panel->hide();
+  for (QWidget* panel : std::initializer_list<QWidget*>{查詢外框, window_->數理靈動窗, window_->理數判斷窗,
+                                                        window_->三才分析窗, window_->性格判斷窗, window_->設定視窗}) {
+    panel->hide();
   }
+}
+
+void NamePanel::重設判斷鈕(int markerTop) {
+  window_->設定視窗->hide();
+  性格之判斷->setPicture(選一黑->Picture());
+  理數之判斷->setPicture(選二黑->Picture());
+  三才之判斷->setPicture(選三黑->Picture());
+  數理靈動紐->setPicture(選四黑->Picture());
+  window_->功能選項窗->說明設定->setPicture(說明圖黑->Picture());
+  查詢外框->setTop(markerTop);
+  查詢外框->show();
 }
 
 void NamePanel::男女選項_Click(int index) {

@@ -24,6 +24,10 @@ class NamePanel : public PicturePanel {
 
   // Hides the marker, the four judgment panels and the settings panel.
   void 收起判斷窗();
+  // The first steps of every judgment button: the settings panel hidden, the judgment buttons and the menu's
+  // settings button back to their normal pictures, the marker moved to the given Top (over the clicked button)
+  // and shown.
+  void 重設判斷鈕(int markerTop);
 
   // Picture stores: hidden images whose pictures the buttons copy.
   Image* 男圖暗 = nullptr;

@@ -3,14 +3,11 @@
 
 #include "app/main_window.h"
 #include "dictionary/record_file.h"
-#include "names/control_building.h"
-#include "names/grids.h"
 #include "names/name_panel.h"
+#include "names/tables/grids.h"
+#include "platform/builders.h"
 
 namespace tk {
-
-using names::kSectionColor;
-using names::makeImage;
 
 namespace {
 
@@ -21,15 +18,15 @@ const QString kNoStrokes = QStringLiteral("筆劃");
 void NamePanel::createOwnCharacters() {
   PicturePanel* panel = 自訂文字;
 
-  Image1 = makeImage(panel, QStringLiteral("Image1"), -1, 360, 360, 2190, 4110, QStringLiteral("自訂文字.Image1"));
-  panel->addRectangleOutline(3600, 465, 1020, 1005, 2, Qt::black);  // Shape3(4), the frame of 新增字
+  Image1 = makeImage(panel, QStringLiteral("Image1"), -1, {360, 360, 2190, 4110}, QStringLiteral("自訂文字.Image1"));
+  new Shape(panel, QStringLiteral("Shape3"), 4, {3600, 465, 1020, 1005},
+            {.borderWidth = 2, .borderColor = palette::kText});
 
-  新筆劃 = new ComboBox(panel, QStringLiteral("新筆劃"));
-  tk::setTwipsGeometry(新筆劃, 3600, 1920, 1095, 435);
-  新筆劃->setDesignFont(QStringLiteral("新細明體"), 15.75);
+  新筆劃 = makeComboBox(panel, QStringLiteral("新筆劃"), -1, {3600, 1920, 1095, 435}, designFont(新細明體, 15.75));
   for (int n = 1; n <= kMaxUserStrokes; ++n) 新筆劃->addItem(strokeItemText(n));
   新筆劃->setText(kNoStrokes);
   新筆劃->setTag(QStringLiteral("0"));
+  connect(新筆劃, &ComboBox::Click, this, &NamePanel::新筆劃_Click);
 
   const struct {
     int left, top;
@@ -37,29 +34,21 @@ void NamePanel::createOwnCharacters() {
   } elements[] = {
       {3120, 2640, u"木"}, {3840, 2640, u"火"}, {4560, 2640, u"土"}, {3480, 3120, u"金"}, {4200, 3120, u"水"}};
   for (int i = 0; i < 5; ++i) {
-    新屬性[i] = new OptionButton(panel, QStringLiteral("新屬性"), i);
-    tk::setTwipsGeometry(新屬性[i], elements[i].left, elements[i].top, 615, 255);
-    新屬性[i]->setCaption(QString::fromUtf16(elements[i].caption));
-    新屬性[i]->setDesignFont(QStringLiteral("新細明體"), 12, true);
-    新屬性[i]->setBackColor(kSectionColor);
+    新屬性[i] = makeOptionButton(panel, QStringLiteral("新屬性"), i,
+                                 {double(elements[i].left), double(elements[i].top), 615, 255},
+                                 designFont(新細明體, 12, true), QString::fromUtf16(elements[i].caption));
+    新屬性[i]->setBackColor(palette::kPanelYellow);
   }
 
-  新增儲存 = new CommandButton(panel, QStringLiteral("新增儲存"));
-  tk::setTwipsGeometry(新增儲存, 3600, 3720, 1215, 495);
-  新增儲存->setCaption(QStringLiteral("新增儲存"));
-  新增儲存->setDesignFont(QStringLiteral("新細明體"), 9.75);
+  新增儲存 = makeCommandButton(panel, QStringLiteral("新增儲存"), -1, {3600, 3720, 1215, 495},
+                               designFont(新細明體, 9.75), QStringLiteral("新增儲存"));
   新增儲存->setEnabled(false);
+  connect(新增儲存, &CommandButton::Click, this, &NamePanel::新增儲存_Click);
 
-  新增字 = new TextBox(panel, QStringLiteral("新增字"));
-  tk::setTwipsGeometry(新增字, 3615, 480, 975, 960);
-  新增字->setMaxChars(1);
+  新增字 = makeTextBox(panel, QStringLiteral("新增字"), -1, {3615, 480, 975, 960}, designFont(標楷體, 48), 1);
   新增字->setBorderless(true);
-  新增字->setDesignFont(QStringLiteral("標楷體"), 48);
-
-  connect(新筆劃, &ComboBox::Click, this, [this] { 新筆劃_Click(); });
-  connect(新增字, &TextBox::Change, this, [this] { 新增字_Change(); });
-  connect(新增字, &TextBox::KeyPress, this, [this](qint16& keyAscii) { 新增字_KeyPress(keyAscii); });
-  connect(新增儲存, &CommandButton::Click, this, [this] { 新增儲存_Click(); });
+  connect(新增字, &TextBox::Change, this, &NamePanel::新增字_Change);
+  connect(新增字, &TextBox::KeyPress, this, &NamePanel::新增字_KeyPress);
 }
 
 void NamePanel::新增功能_Click() {

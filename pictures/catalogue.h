@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 // Every picture of the window design, drawn in code and handed out by the name of the store or control that holds
-// it in the design. Nothing is read from disk.
+// it in the design. Nothing is read from disk. The entries live in the drawing files' sheets (pictures/sheet.h).
 namespace tk::pictures {
 
 // The picture of the catalogue name, drawn on first use and cached; a null QPixmap for an unknown name.
 QPixmap picture(const QString& name);
+// The size of the picture in pixels, without drawing it; an invalid size for an unknown name.
+QSize size(const QString& name);
 bool contains(const QString& name);
-// All catalogue names, in a fixed order.
+// All catalogue names, sheet by sheet in a fixed order.
 QStringList names();
 
 }  // namespace tk::pictures

@@ -5,10 +5,12 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 
-#include "pictures/drawings.h"
 #include "pictures/painting.h"
+#include "pictures/sheet.h"
 
-namespace tk::pictures::detail {
+namespace tk::pictures {
+
+using namespace detail;
 
 namespace {
 
@@ -19,7 +21,8 @@ void drawExitSign(QPainter& painter) {
   painter.setPen(QPen(kDarkGreen, 1));
   painter.setBrush(QColor(0, 150, 64));
   painter.drawRoundedRect(QRectF(15.5, 2.5, 36, 13), 2, 2);
-  drawCentredText(painter, QRectF(16, 3, 35, 12), QStringLiteral("EXIT"), latinFont(10, true), Qt::white);
+  drawCentredText(painter, QRectF(16, 3, 35, 12), QStringLiteral("EXIT"), designFont(kLatinFace, pixelPoints(10), true),
+                  Qt::white);
 }
 
 void drawClosedDoor(QPainter& painter) {
@@ -128,7 +131,7 @@ void paintOpenButton(QPainter& painter, bool pressed) {
   }
   const QPointF shift = pressed ? QPointF(1, 1) : QPointF(0, 0);
   drawGlobe(painter, QPointF(19.5, 24) + shift, 13);
-  const QFont font = designFont(kKai, 19, true);
+  const QFont font = designFont(標楷體, pixelPoints(19), true);
   const QColor ink(0, 40, 130);
   drawCentredText(painter, QRectF(QPointF(37, 3) + shift, QSizeF(26, 21)), QStringLiteral("開"), font, ink);
   drawCentredText(painter, QRectF(QPointF(37, 24) + shift, QSizeF(26, 21)), QStringLiteral("啟"), font, ink);
@@ -147,7 +150,7 @@ const Choice kChoices[] = {
 
 // The chooser with every circle filled red except the one of emptyChoice (none when it is -1).
 QImage renderChooser(int emptyChoice) {
-  QImage image = blankImage(222, 73);
+  QImage image = blankImage({222, 73});
   QPainter painter(&image);
   prepare(painter);
   QLinearGradient panel(0, 0, 0, 73);
@@ -157,7 +160,7 @@ QImage renderChooser(int emptyChoice) {
   drawBevel(painter, image.rect().adjusted(0, 0, -1, -1), QColor(120, 168, 245), QColor(6, 24, 80));
 
   // Regular weight: the font has no bold of its own, and a made-up bold smears 言 into 盲 at this size.
-  const QFont font = designFont(kMing, 14, false);
+  const QFont font = designFont(新細明體, pixelPoints(14));
   for (int i = 0; i < 3; ++i) {
     const QRect& place = kChoices[i].place;
     painter.setPen(QPen(Qt::white, 1.3));
@@ -174,11 +177,11 @@ QImage renderChooser(int emptyChoice) {
   return image;
 }
 
-}  // namespace
+enum class DoorLook { Closed, Opening, Pressed };
 
-QImage drawExitDoor(DoorLook look) {
+QImage drawExitDoor(QSize size, DoorLook look) {
   // Transparent around the door: the same pictures serve the green settings panel and the yellow help window.
-  QImage image = blankImage(67, 65, Qt::transparent);
+  QImage image = blankImage(size, Qt::transparent);
   QPainter painter(&image);
   prepare(painter);
   switch (look) {
@@ -199,16 +202,30 @@ QImage drawExitDoor(DoorLook look) {
   return image;
 }
 
-QImage drawOpenButton(bool pressed) {
-  QImage image = blankImage(67, 48);
+QImage drawOpenButton(QSize size, bool pressed) {
+  QImage image = blankImage(size);
   QPainter painter(&image);
   prepare(painter);
   paintOpenButton(painter, pressed);
   return image;
 }
 
-QImage drawChooserBackground() { return renderChooser(-1); }
-
+// The overlay of choice 0, 1 or 2: the background's own pixels with the choice's circle left empty.
 QImage drawChooserOverlay(int choice) { return renderChooser(choice).copy(kChoices[choice].place); }
 
-}  // namespace tk::pictures::detail
+}  // namespace
+
+PictureSheet settingsPictures() {
+  return {
+      {QStringLiteral("小離開(0)"), {67, 65}, [](QSize s) { return drawExitDoor(s, DoorLook::Closed); }},
+      {QStringLiteral("小離開(1)"), {67, 65}, [](QSize s) { return drawExitDoor(s, DoorLook::Opening); }},
+      {QStringLiteral("小離開(2)"), {67, 65}, [](QSize s) { return drawExitDoor(s, DoorLook::Pressed); }},
+      {QStringLiteral("開啟網頁"), {67, 48}, [](QSize s) { return drawOpenButton(s, false); }},
+      {QStringLiteral("Image2(2)"), {222, 73}, [](QSize) { return renderChooser(-1); }},
+      {QStringLiteral("網頁選擇(0)"), {106, 17}, [](QSize) { return drawChooserOverlay(0); }},
+      {QStringLiteral("網頁選擇(1)"), {106, 17}, [](QSize) { return drawChooserOverlay(1); }},
+      {QStringLiteral("網頁選擇(2)"), {100, 17}, [](QSize) { return drawChooserOverlay(2); }},
+  };
+}
+
+}  // namespace tk::pictures

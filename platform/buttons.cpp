@@ -1,16 +1,11 @@
 #include "platform/buttons.h"
 
-#include <QMouseEvent>
 #include <QPalette>
-
-#include "platform/control.h"
-#include "platform/widget_support.h"
 
 namespace tk {
 
-OptionButton::OptionButton(QWidget* parent, const QString& name, int index) : QRadioButton(parent) {
-  setControlName(this, name, index);
-  prepareControl(this);
+OptionButton::OptionButton(QWidget* container, const QString& name, int index, const Place& place)
+    : QRadioButton(container), DesignControl(this, name, index, place) {
   // Qt's exclusivity refuses to clear the chosen button; the group is kept in setValue instead.
   setAutoExclusive(false);
 }
@@ -29,10 +24,6 @@ void OptionButton::setValue(bool value) {
   emit Click();
 }
 
-void OptionButton::setDesignFont(const QString& family, double points, bool bold) {
-  setFont(detail::designFont(family, points, bold));
-}
-
 void OptionButton::setBackColor(const QColor& color) {
   QPalette p = palette();
   p.setColor(QPalette::Window, color);
@@ -47,14 +38,8 @@ void OptionButton::nextCheckState() {
   if (!isChecked()) setValue(true);
 }
 
-void OptionButton::mouseMoveEvent(QMouseEvent* event) {
-  QRadioButton::mouseMoveEvent(event);
-  event->accept();
-}
-
-ComboBox::ComboBox(QWidget* parent, const QString& name, int index) : QComboBox(parent) {
-  setControlName(this, name, index);
-  prepareControl(this);
+ComboBox::ComboBox(QWidget* container, const QString& name, int index, const Place& place)
+    : QComboBox(container), DesignControl(this, name, index, place) {
   setEditable(false);
   // The "no item" text reads like an item's, not greyed as a hint.
   QPalette p = palette();
@@ -75,29 +60,10 @@ void ComboBox::setText(const QString& text) {
   setCurrentIndex(-1);
 }
 
-void ComboBox::setDesignFont(const QString& family, double points, bool bold) {
-  setFont(detail::designFont(family, points, bold));
-}
-
-void ComboBox::mouseMoveEvent(QMouseEvent* event) {
-  QComboBox::mouseMoveEvent(event);
-  event->accept();
-}
-
-CommandButton::CommandButton(QWidget* parent, const QString& name, int index) : QPushButton(parent) {
-  setControlName(this, name, index);
-  prepareControl(this);
+CommandButton::CommandButton(QWidget* container, const QString& name, int index, const Place& place)
+    : QPushButton(container), DesignControl(this, name, index, place) {
   setAutoDefault(false);
   connect(this, &QPushButton::clicked, this, &CommandButton::Click);
-}
-
-void CommandButton::setDesignFont(const QString& family, double points, bool bold) {
-  setFont(detail::designFont(family, points, bold));
-}
-
-void CommandButton::mouseMoveEvent(QMouseEvent* event) {
-  QPushButton::mouseMoveEvent(event);
-  event->accept();
 }
 
 }  // namespace tk

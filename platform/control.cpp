@@ -9,7 +9,7 @@
 
 namespace tk {
 
-void setControlName(QWidget* control, const QString& name, int index) {
+void setControlName(QObject* control, const QString& name, int index) {
   if (index < 0) {
     control->setObjectName(name);
     return;
@@ -23,35 +23,32 @@ int controlIndex(const QObject* control) {
   return index.isValid() ? index.toInt() : -1;
 }
 
-void setTwipsGeometry(QWidget* control, double left, double top, double width, double height) {
-  detail::placeInTwips(control, left, top, width, height);
-}
-
-void prepareControl(QWidget* control) {
+DesignControl::DesignControl(QWidget* self, const QString& name, int index, const Place& place) : self_(self) {
+  setControlName(self, name, index);
   // Hover looks are put back by the container's MouseMove, so every control and container must see button-less
-  // moves; and a pointer event over a control must stop there even when nothing handles it.
-  control->setMouseTracking(true);
-  control->setAttribute(Qt::WA_NoMousePropagation);
+  // moves; and a pointer event over a control must stop there even when nothing handles it (Qt hands an ignored
+  // event on to the parent unless told not to).
+  self->setMouseTracking(true);
+  self->setAttribute(Qt::WA_NoMousePropagation);
+  setPlace(place);
 }
 
-Control::Control(QWidget* parent, const QString& name, int index) : QWidget(parent) {
-  setControlName(this, name, index);
-  prepareControl(this);
+int DesignControl::Left() const { return detail::twipsLeft(self_); }
+int DesignControl::Top() const { return detail::twipsTop(self_); }
+int DesignControl::Width() const { return detail::twipsWidth(self_); }
+int DesignControl::Height() const { return detail::twipsHeight(self_); }
+
+void DesignControl::setLeft(int twips) { setPlace({double(twips), double(Top()), double(Width()), double(Height())}); }
+void DesignControl::setTop(int twips) { setPlace({double(Left()), double(twips), double(Width()), double(Height())}); }
+void DesignControl::setWidth(int twips) { setPlace({double(Left()), double(Top()), double(twips), double(Height())}); }
+void DesignControl::setHeight(int twips) { setPlace({double(Left()), double(Top()), double(Width()), double(twips)}); }
+
+void DesignControl::setPlace(const Place& place) {
+  detail::placeInTwips(self_, place.left, place.top, place.width, place.height);
 }
 
-int Control::Left() const { return detail::twipsLeft(this); }
-int Control::Top() const { return detail::twipsTop(this); }
-int Control::Width() const { return detail::twipsWidth(this); }
-int Control::Height() const { return detail::twipsHeight(this); }
-
-void Control::setLeft(int twips) { setTwipsGeometry(twips, Top(), Width(), Height()); }
-void Control::setTop(int twips) { setTwipsGeometry(Left(), twips, Width(), Height()); }
-void Control::setWidth(int twips) { setTwipsGeometry(Left(), Top(), twips, Height()); }
-void Control::setHeight(int twips) { setTwipsGeometry(Left(), Top(), Width(), twips); }
-
-void Control::setTwipsGeometry(double left, double top, double width, double height) {
-  detail::placeInTwips(this, left, top, width, height);
-}
+Control::Control(QWidget* container, const QString& name, int index, const Place& place)
+    : QWidget(container), DesignControl(this, name, index, place) {}
 
 void Control::mousePressEvent(QMouseEvent* event) {
   event->accept();
@@ -72,7 +69,7 @@ void Control::mouseReleaseEvent(QMouseEvent* event) {
       event->button() == Qt::LeftButton && leftPressed_ && rect().contains(event->position().toPoint());
   if (event->button() == Qt::LeftButton) leftPressed_ = false;
   const QPointF at = event->position();
-  // A MouseUp handler may delete the control (closing a panel); Click must not run on a dead object then.
+  // A MouseUp handler may delete the control (closing a window); Click must not run on a dead object then.
   QPointer<Control> alive(this);
   emit MouseUp(event->button(), event->modifiers(), twips(at.x()), twips(at.y()));
   if (isClick && alive) emit Click();

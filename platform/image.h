@@ -1,6 +1,7 @@
 #pragma once
-// An image control: paints a picture of the catalogue (pictures/), at its natural size from the top-left corner,
-// or stretched to the control. It takes pointer events over its whole rectangle, also where the picture is
+// An image control: shows a picture of the catalogue (pictures/). Unless it stretches its picture to its own size,
+// it takes the size of the picture it is given, keeping its Left and Top, as the design's images do; without a
+// picture it keeps its size. It takes pointer events over its whole rectangle, also where the picture is
 // transparent and when it shows none.
 #include <QPixmap>
 
@@ -13,7 +14,7 @@ class Image : public Control {
   Q_PROPERTY(QString Picture READ Picture WRITE setPicture)
 
  public:
-  Image(QWidget* parent, const QString& name, int index = -1);
+  Image(QWidget* container, const QString& name, int index, const Place& place);
 
   // The catalogue name of the picture shown, or the empty text for none.
   QString Picture() const { return picture_; }
@@ -25,6 +26,8 @@ class Image : public Control {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void takePictureSize();
+
   QString picture_;
   QPixmap pixmap_;
   bool stretch_ = false;

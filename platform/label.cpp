@@ -9,8 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/widget_support.h"
-
 namespace tk {
 namespace {
 
@@ -58,7 +56,8 @@ void layOut(CaptionLayout& result, const QString& caption, const QFont& font, do
 
 }  // namespace
 
-Label::Label(QWidget* parent, const QString& name, int index) : Control(parent, name, index) {}
+Label::Label(QWidget* container, const QString& name, int index, const Place& place)
+    : Control(container, name, index, place) {}
 
 void Label::setCaption(const QString& caption) {
   if (caption_ == caption) return;
@@ -72,8 +71,9 @@ void Label::setForeColor(const QColor& color) {
   update();
 }
 
-void Label::setDesignFont(const QString& family, double points, bool bold) {
-  setFont(detail::designFont(family, points, bold));
+void Label::setBackColor(const QColor& color) {
+  backColor_ = color;
+  update();
 }
 
 void Label::setAlignment(Qt::Alignment alignment) {
@@ -123,6 +123,8 @@ void Label::changeEvent(QEvent* event) {
 }
 
 void Label::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (backColor_.isValid()) painter.fillRect(rect(), backColor_);
   if (caption_.isEmpty()) return;
   CaptionLayout layout;
   layOut(layout, caption_, font(), wordWrap_ ? width() : 0, linePitch_);
@@ -134,7 +136,6 @@ void Label::paintEvent(QPaintEvent*) {
     dy = (height() - layout.height) / 2;
   }
 
-  QPainter painter(this);
   painter.setPen(foreColor_);
   for (const auto& paragraph : layout.paragraphs) {
     for (int i = 0; i < paragraph->lineCount(); ++i) {

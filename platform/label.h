@@ -1,7 +1,7 @@
 #pragma once
-// A label: a transparent text control. Its Caption holds the text exactly, CR LF included; only the display turns
-// CR LF into a line break. With auto-size it fits itself to its caption, keeping its Left and Top; with word wrap
-// as well, it keeps its width and grows in height.
+// A label: a text control, transparent unless given a back colour. Its Caption holds the text exactly, CR LF included;
+// only the display turns CR LF into a line break. With auto-size it fits itself to its caption, keeping its Left and
+// Top; with word wrap as well, it keeps its width and grows in height.
 #include <QColor>
 #include <QFont>
 
@@ -15,7 +15,7 @@ class Label : public Control {
   Q_PROPERTY(QColor ForeColor READ ForeColor WRITE setForeColor)
 
  public:
-  Label(QWidget* parent, const QString& name, int index = -1);
+  Label(QWidget* container, const QString& name, int index, const Place& place);
 
   QString Caption() const { return caption_; }
   void setCaption(const QString& caption);
@@ -23,8 +23,8 @@ class Label : public Control {
   QColor ForeColor() const { return foreColor_; }
   void setForeColor(const QColor& color);
 
-  // Font of the design: family ("新細明體", "標楷體", …), size in points (12 pt = 16 px at 96 dpi), bold.
-  void setDesignFont(const QString& family, double points, bool bold = false);
+  // An opaque back colour; an invalid colour (the default) leaves the label transparent.
+  void setBackColor(const QColor& color);
   void setAlignment(Qt::Alignment alignment);
   void setAutoSize(bool autoSize);
   void setWordWrap(bool wordWrap);
@@ -41,6 +41,7 @@ class Label : public Control {
 
   QString caption_;
   QColor foreColor_{0, 0, 0};
+  QColor backColor_;
   Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
   bool autoSize_ = false;
   bool wordWrap_ = false;

@@ -2,29 +2,13 @@
 
 #include <QPainter>
 #include <QPalette>
-#include <algorithm>
 
-#include "platform/twips.h"
+#include "platform/shape.h"
 
 namespace tk {
-namespace {
 
-// A rectangle's outline of the given thickness, lying inside the rectangle; crisp, pixel for pixel.
-void fillOutline(QPainter& painter, const QRect& r, int thickness, const QColor& color) {
-  if (r.width() <= 0 || r.height() <= 0 || thickness <= 0) return;
-  if (2 * thickness >= r.width() || 2 * thickness >= r.height()) {
-    painter.fillRect(r, color);
-    return;
-  }
-  painter.fillRect(QRect(r.left(), r.top(), r.width(), thickness), color);
-  painter.fillRect(QRect(r.left(), r.bottom() - thickness + 1, r.width(), thickness), color);
-  painter.fillRect(QRect(r.left(), r.top() + thickness, thickness, r.height() - 2 * thickness), color);
-  painter.fillRect(QRect(r.right() - thickness + 1, r.top() + thickness, thickness, r.height() - 2 * thickness), color);
-}
-
-}  // namespace
-
-PicturePanel::PicturePanel(QWidget* parent, const QString& name, int index) : Control(parent, name, index) {}
+PicturePanel::PicturePanel(QWidget* container, const QString& name, int index, const Place& place)
+    : Control(container, name, index, place) {}
 
 void PicturePanel::setBackColor(const QColor& color) {
   backColor_ = color;
@@ -41,19 +25,7 @@ void PicturePanel::setFrameRings(const QList<QColor>& ringColors) {
   update();
 }
 
-void PicturePanel::addRectangleOutline(double left, double top, double width, double height, int borderWidth,
-                                       const QColor& color) {
-  outlines_.append({left, top, width, height, borderWidth, color});
-  update();
-}
-
-void PicturePanel::addLine(double x1, double y1, double x2, double y2, int width, const QColor& color) {
-  lines_.append({x1, y1, x2, y2, width, color});
-  update();
-}
-
 void PicturePanel::paintEvent(QPaintEvent*) {
-  if (rings_.isEmpty() && outlines_.isEmpty() && lines_.isEmpty()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing, false);
 
@@ -63,23 +35,14 @@ void PicturePanel::paintEvent(QPaintEvent*) {
   for (int i = 0; i < rings_.size(); ++i) {
     const QRect ring(i, i, w - 2 * i, h - 2 * i);
     if (ring.width() <= 0 || ring.height() <= 0) break;
-    fillOutline(painter, ring, 1, rings_[i]);
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), rings_[i]);
+    painter.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), rings_[i]);
+    painter.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()), rings_[i]);
+    painter.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), rings_[i]);
   }
 
-  // A thick border is centred on the rectangle's edge, half of it outside, as the design's shapes are drawn: a
-  // control placed flush against a shape then leaves its border whole.
-  for (const Outline& o : outlines_) {
-    const int thickness = std::max(1, o.borderWidth);
-    const int outward = thickness / 2;
-    const QRect r = pxRect(o.left, o.top, o.width, o.height).adjusted(-outward, -outward, outward, outward);
-    fillOutline(painter, r, thickness, o.color);
-  }
-
-  for (const Line& l : lines_) {
-    QPen pen(l.color, std::max(1, l.width));
-    pen.setCapStyle(Qt::SquareCap);
-    painter.setPen(pen);
-    painter.drawLine(pxPoint(l.x1, l.y1), pxPoint(l.x2, l.y2));
+  for (const QObject* child : children()) {
+    if (const auto* figure = qobject_cast<const Figure*>(child)) figure->paint(painter);
   }
 }
 

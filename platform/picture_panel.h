@@ -1,7 +1,7 @@
 #pragma once
 // A picture panel: a borderless container with its own back colour. It paints, beneath its controls, its frame
-// rings and its decoration (rectangle outlines and lines of the design), so they survive repaints and show when a
-// hidden panel is first shown. Decoration takes no pointer events: over it the pointer counts as over the panel.
+// rings and then its shapes and lines (platform/shape.h), so they survive repaints and show when a hidden panel is
+// first shown.
 #include <QColor>
 #include <QList>
 
@@ -13,8 +13,8 @@ class PicturePanel : public Control {
   Q_OBJECT
 
  public:
-  // A child panel of the container (parent), or a top-level window when parent is null.
-  PicturePanel(QWidget* parent, const QString& name, int index = -1);
+  // A child panel of the container, or a top-level window when the container is null.
+  PicturePanel(QWidget* container, const QString& name, int index, const Place& place);
 
   void setBackColor(const QColor& color);
   QColor backColor() const { return backColor_; }
@@ -25,29 +25,12 @@ class PicturePanel : public Control {
   void setFrameRings(const QList<QColor>& ringColors);
   QList<QColor> frameRings() const { return rings_; }
 
-  // Decoration of the design, in twips within the panel; widths in pixels. A thick border is centred on the
-  // rectangle's edge (half of it outside); a line is centred on its path.
-  void addRectangleOutline(double left, double top, double width, double height, int borderWidth, const QColor& color);
-  void addLine(double x1, double y1, double x2, double y2, int width, const QColor& color);
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  struct Outline {
-    double left, top, width, height;
-    int borderWidth;
-    QColor color;
-  };
-  struct Line {
-    double x1, y1, x2, y2;
-    int width;
-    QColor color;
-  };
   QColor backColor_;
   QList<QColor> rings_;
-  QList<Outline> outlines_;
-  QList<Line> lines_;
 };
 
 }  // namespace tk

@@ -15,8 +15,6 @@
 #include <QPalette>
 
 #include "platform/codepage950.h"
-#include "platform/control.h"
-#include "platform/widget_support.h"
 
 namespace tk {
 namespace {
@@ -45,9 +43,8 @@ QString clipboardText() {
 
 }  // namespace
 
-TextBox::TextBox(QWidget* parent, const QString& name, int index) : QLineEdit(parent) {
-  setControlName(this, name, index);
-  prepareControl(this);
+TextBox::TextBox(QWidget* container, const QString& name, int index, const Place& place)
+    : QLineEdit(container), DesignControl(this, name, index, place) {
   connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
 }
 
@@ -61,10 +58,6 @@ void TextBox::setMaxChars(int chars) {
   if (maxChars_ > 0 && characterCount(text()) > maxChars_) setText(text());
 }
 
-void TextBox::setDesignFont(const QString& family, double points, bool bold) {
-  setFont(detail::designFont(family, points, bold));
-}
-
 void TextBox::setBorderless(bool borderless) {
   setFrame(!borderless);
   QPalette p = palette();
@@ -76,11 +69,6 @@ void TextBox::setBorderless(bool borderless) {
   setPalette(p);
   setAlignment(borderless ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
 }
-
-int TextBox::Left() const { return detail::twipsLeft(this); }
-int TextBox::Top() const { return detail::twipsTop(this); }
-int TextBox::Width() const { return detail::twipsWidth(this); }
-int TextBox::Height() const { return detail::twipsHeight(this); }
 
 void TextBox::typeCharacter(char32_t codePoint) {
   qint16 code = cp950::keyCode(codePoint);
@@ -203,24 +191,8 @@ void TextBox::dropEvent(QDropEvent* event) {
   event->accept();
 }
 
-void TextBox::mousePressEvent(QMouseEvent* event) {
-  QLineEdit::mousePressEvent(event);
-  event->accept();
-}
-
-void TextBox::mouseMoveEvent(QMouseEvent* event) {
-  QLineEdit::mouseMoveEvent(event);
-  event->accept();
-}
-
-void TextBox::mouseReleaseEvent(QMouseEvent* event) {
-  QLineEdit::mouseReleaseEvent(event);
-  event->accept();
-}
-
-MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& name, int index) : QPlainTextEdit(parent) {
-  setControlName(this, name, index);
-  prepareControl(this);
+MultiLineTextBox::MultiLineTextBox(QWidget* container, const QString& name, int index, const Place& place)
+    : QPlainTextEdit(container), DesignControl(this, name, index, place) {
   viewport()->setMouseTracking(true);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -245,25 +217,6 @@ void MultiLineTextBox::setText(const QString& text) {
   plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   if (plain == toPlainText()) return;
   setPlainText(plain);
-}
-
-void MultiLineTextBox::setDesignFont(const QString& family, double points, bool bold) {
-  setFont(detail::designFont(family, points, bold));
-}
-
-void MultiLineTextBox::mousePressEvent(QMouseEvent* event) {
-  QPlainTextEdit::mousePressEvent(event);
-  event->accept();
-}
-
-void MultiLineTextBox::mouseMoveEvent(QMouseEvent* event) {
-  QPlainTextEdit::mouseMoveEvent(event);
-  event->accept();
-}
-
-void MultiLineTextBox::mouseReleaseEvent(QMouseEvent* event) {
-  QPlainTextEdit::mouseReleaseEvent(event);
-  event->accept();
 }
 
 }  // namespace tk

@@ -12,18 +12,21 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "platform/control.h"
+
 namespace tk {
 
-class TextBox : public QLineEdit {
+class TextBox : public QLineEdit, public DesignControl {
   Q_OBJECT
+  Q_PROPERTY(QString Tag READ Tag WRITE setTag)
+  Q_PROPERTY(int Left READ Left WRITE setLeft)
+  Q_PROPERTY(int Top READ Top WRITE setTop)
+  Q_PROPERTY(int Width READ Width WRITE setWidth)
+  Q_PROPERTY(int Height READ Height WRITE setHeight)
   Q_PROPERTY(QString Text READ Text WRITE setText)
-  Q_PROPERTY(int Left READ Left)
-  Q_PROPERTY(int Top READ Top)
-  Q_PROPERTY(int Width READ Width)
-  Q_PROPERTY(int Height READ Height)
 
  public:
-  TextBox(QWidget* parent, const QString& name, int index = -1);
+  TextBox(QWidget* container, const QString& name, int index, const Place& place);
 
   QString Text() const { return text(); }
   // Stores the text as the box holds it (code page 950, at most MaxLength characters). A different text raises
@@ -34,14 +37,8 @@ class TextBox : public QLineEdit {
   void setMaxChars(int chars);
   int maxChars() const { return maxChars_; }
 
-  void setDesignFont(const QString& family, double points, bool bold = false);
   // No frame, transparent to the container's colour, text centred: the look of the name boxes.
   void setBorderless(bool borderless);
-
-  int Left() const;
-  int Top() const;
-  int Width() const;
-  int Height() const;
 
   // Feeds one character as if typed: KeyPress first, then, if the code is still non-zero, the box takes it.
   void typeCharacter(char32_t codePoint);
@@ -60,9 +57,6 @@ class TextBox : public QLineEdit {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void applyKey(qint16 code, char32_t codePoint);
@@ -75,25 +69,24 @@ class TextBox : public QLineEdit {
 };
 
 // A multi-line text box with a vertical scroll bar; its Text holds lines joined by CR LF.
-class MultiLineTextBox : public QPlainTextEdit {
+class MultiLineTextBox : public QPlainTextEdit, public DesignControl {
   Q_OBJECT
+  Q_PROPERTY(QString Tag READ Tag WRITE setTag)
+  Q_PROPERTY(int Left READ Left WRITE setLeft)
+  Q_PROPERTY(int Top READ Top WRITE setTop)
+  Q_PROPERTY(int Width READ Width WRITE setWidth)
+  Q_PROPERTY(int Height READ Height WRITE setHeight)
   Q_PROPERTY(QString Text READ Text WRITE setText)
 
  public:
-  MultiLineTextBox(QWidget* parent, const QString& name, int index = -1);
+  MultiLineTextBox(QWidget* container, const QString& name, int index, const Place& place);
 
   QString Text() const;
   // A different text raises Change at once; the same text raises nothing.
   void setText(const QString& text);
-  void setDesignFont(const QString& family, double points, bool bold = false);
 
  signals:
   void Change();
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   QString shownText_;  // the text last announced by Change

@@ -26,24 +26,14 @@ int readBack(double remembered, int pixels) {
 
 }  // namespace
 
-QFont designFont(const QString& family, double points, bool bold) {
-  QFont font(family);
-  font.setPixelSize(qRound(points * 96.0 / 72.0));
-  font.setBold(bold);
-  return font;
-}
-
-void rememberTwips(QWidget* control, double left, double top, double width, double height) {
-  control->setProperty(kTwipsProperty, QRectF(left, top, width, height));
-}
-
 int twipsLeft(const QWidget* control) { return readBack(rememberedTwips(control).x(), control->x()); }
 int twipsTop(const QWidget* control) { return readBack(rememberedTwips(control).y(), control->y()); }
 int twipsWidth(const QWidget* control) { return readBack(rememberedTwips(control).width(), control->width()); }
 int twipsHeight(const QWidget* control) { return readBack(rememberedTwips(control).height(), control->height()); }
 
 void placeInTwips(QWidget* control, double left, double top, double width, double height) {
-  rememberTwips(control, left, top, width, height);
+  // Remembers the place given in twips, so that a place that does not fall on whole pixels reads back as given.
+  control->setProperty(kTwipsProperty, QRectF(left, top, width, height));
   const QSize before = control->size();
   control->setGeometry(pxRect(left, top, width, height));
   // A hidden widget hears of its new size only when shown; a control that sizes itself (an auto-size label) must

@@ -236,6 +236,7 @@ class NamesEntryTest : public QObject {
   void tableNotYetLoaded() {
     tk::testing::FakeSystem system;
     tk::主視窗 window(system.services());
+    window.建立其餘面板();
     NamePanel* panel = window.姓名分析窗;
     bool loadedWhileOpen = true;
     system.messageBox.whileOpen = [&] { loadedWhileOpen = window.字庫.isLoaded(); };

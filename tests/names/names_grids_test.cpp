@@ -1,7 +1,7 @@
 // The last-digit rules and the reading of stroke captions, apart from any window.
 #include <QtTest>
 
-#include "names/grids.h"
+#include "names/tables/grids.h"
 
 class NamesGridsTest : public QObject {
   Q_OBJECT

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QImage>
 #include <QSet>
+#include <QTextLayout>
 
 #include "pictures/fonts.h"
 
@@ -29,7 +31,27 @@ QRect inkBounds(const QImage& img, QRgb background) {
   return bounds;
 }
 
-TEST(PictureCatalogue, EveryNameHasItsSizeAndIsCached) {
+// Every entry is drawn at the size it declares (which images take without drawing), is not blank, and is drawn
+// once.
+TEST(PictureCatalogue, EveryEntryIsDrawnAtItsSizeAndCached) {
+  const QStringList names = tk::pictures::names();
+  EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    const QPixmap first = picture(name);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.size(), tk::pictures::size(name));
+    EXPECT_EQ(picture(name).cacheKey(), first.cacheKey());
+    const QImage img = first.toImage();
+    bool varied = false;
+    for (int y = 0; y < img.height() && !varied; ++y) {
+      for (int x = 0; x < img.width() && !varied; ++x) varied = img.pixel(x, y) != img.pixel(0, 0);
+    }
+    EXPECT_TRUE(varied) << "blank";
+  }
+}
+
+TEST(PictureCatalogue, PicturesOfTheDesignHaveItsSizes) {
   const struct {
     const char* name;
     int width, height;
@@ -69,20 +91,12 @@ TEST(PictureCatalogue, EveryNameHasItsSizeAndIsCached) {
       {"說明視窗.Image1(1)", 67, 281},
       {"說明視窗.Image1(2)", 67, 281},
   };
-  QSet<QString> listed;
   for (const auto& e : expected) {
     const QString name = QString::fromUtf8(e.name);
-    listed << name;
     SCOPED_TRACE(e.name);
     EXPECT_TRUE(tk::pictures::contains(name));
-    const QPixmap first = picture(name);
-    ASSERT_FALSE(first.isNull());
-    EXPECT_EQ(first.size(), QSize(e.width, e.height));
-    EXPECT_EQ(picture(name).cacheKey(), first.cacheKey());
+    EXPECT_EQ(tk::pictures::size(name), QSize(e.width, e.height));
   }
-  const QStringList names = tk::pictures::names();
-  EXPECT_EQ(QSet<QString>(names.begin(), names.end()), listed);
-  EXPECT_EQ(names.size(), listed.size());
 }
 
 TEST(PictureCatalogue, UnknownNamesGiveNullPictures) {
@@ -93,11 +107,26 @@ TEST(PictureCatalogue, UnknownNamesGiveNullPictures) {
   }
 }
 
-TEST(PictureCatalogue, DesignFontsResolveToTheArPlFonts) {
-  tk::installFontSubstitutions();
-  tk::installFontSubstitutions();
-  EXPECT_EQ(QFontInfo(QFont(QStringLiteral("標楷體"))).family(), QStringLiteral("AR PL UKai TW"));
-  EXPECT_EQ(QFontInfo(QFont(QStringLiteral("新細明體"))).family(), QStringLiteral("AR PL UMing TW"));
+TEST(PictureCatalogue, DesignFontsResolveToTheArPlFontsAndDraw爲) {
+  EXPECT_EQ(QFontInfo(tk::designFont(tk::標楷體, 12)).family(), QStringLiteral("AR PL UKai TW"));
+  EXPECT_EQ(QFontInfo(tk::designFont(tk::新細明體, 12)).family(), QStringLiteral("AR PL UMing TW"));
+  EXPECT_EQ(tk::designFont(tk::新細明體, 12).pixelSize(), 16);
+  EXPECT_EQ(tk::designFont(tk::標楷體, tk::pixelPoints(18)).pixelSize(), 18);
+  // The AR PL faces lack 爲: Qt's fallback must find it in a face that has it, in both design faces.
+  for (const QString& face : {tk::標楷體, tk::新細明體}) {
+    QTextLayout layout(QStringLiteral("修爲"), tk::designFont(face, 12));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      for (const quint32 index : run.glyphIndexes()) {
+        EXPECT_NE(index, 0u) << run.rawFont().familyName().toStdString();
+        ++glyphs;
+      }
+    }
+    EXPECT_EQ(glyphs, 2);
+  }
 }
 
 TEST(PictureCatalogue, WordPicturesAreBlackOrRedAndCentred) {

@@ -16,11 +16,12 @@ class ButtonsTest : public QObject {
 
  private slots:
   void valueTrueClearsTheGroupAndRaisesClick() {
-    PicturePanel panel(nullptr, QStringLiteral("姓名分析窗"));
-    PicturePanel* other = new PicturePanel(&panel, QStringLiteral("自訂文字"));
-    OptionButton* sex[2] = {new OptionButton(&panel, QStringLiteral("性別"), 0),
-                            new OptionButton(&panel, QStringLiteral("性別"), 1)};
-    OptionButton* element = new OptionButton(other, QStringLiteral("新屬性"), 0);  // another container, another group
+    PicturePanel panel(nullptr, QStringLiteral("姓名分析窗"), -1, {});
+    PicturePanel* other = new PicturePanel(&panel, QStringLiteral("自訂文字"), -1, {});
+    OptionButton* sex[2] = {new OptionButton(&panel, QStringLiteral("性別"), 0, {}),
+                            new OptionButton(&panel, QStringLiteral("性別"), 1, {})};
+    OptionButton* element =
+        new OptionButton(other, QStringLiteral("新屬性"), 0, {});  // another container, another group
     element->setValue(true);
 
     // The Click of the chosen one runs nested, after the other has been cleared.
@@ -48,12 +49,12 @@ class ButtonsTest : public QObject {
   }
 
   void userClickChoosesOnlyAnUnchosenButton() {
-    PicturePanel panel(nullptr, QStringLiteral("自訂文字"));
+    PicturePanel panel(nullptr, QStringLiteral("自訂文字"), -1, {});
     panel.resize(300, 100);
     QList<OptionButton*> buttons;
     QList<QSignalSpy*> clicks;
     for (int i = 0; i < 3; ++i) {
-      auto* b = new OptionButton(&panel, QStringLiteral("新屬性"), i);
+      auto* b = new OptionButton(&panel, QStringLiteral("新屬性"), i, {});
       b->setCaption(QStringLiteral("木火土").mid(i, 1));
       b->setGeometry(10 + 90 * i, 10, 80, 30);
       buttons << b;
@@ -80,9 +81,9 @@ class ButtonsTest : public QObject {
   }
 
   void comboShowsItemOrNoItemText() {
-    PicturePanel panel(nullptr, QStringLiteral("自訂文字"));
+    PicturePanel panel(nullptr, QStringLiteral("自訂文字"), -1, {});
     panel.resize(200, 100);
-    ComboBox* combo = new ComboBox(&panel, QStringLiteral("新筆劃"));
+    ComboBox* combo = new ComboBox(&panel, QStringLiteral("新筆劃"), -1, {});
     combo->setGeometry(10, 10, 120, 30);
     for (int n = 1; n <= 31; ++n) combo->addItem(QStringLiteral("%1畫").arg(n));
     QSignalSpy click(combo, &ComboBox::Click);
@@ -109,11 +110,11 @@ class ButtonsTest : public QObject {
   }
 
   void pointerStaysWithTheButtons() {
-    PicturePanel panel(nullptr, QStringLiteral("自訂文字"));
+    PicturePanel panel(nullptr, QStringLiteral("自訂文字"), -1, {});
     panel.resize(300, 100);
-    QWidget* buttons[] = {new OptionButton(&panel, QStringLiteral("新屬性"), 0),
-                          new CommandButton(&panel, QStringLiteral("新增儲存")),
-                          new ComboBox(&panel, QStringLiteral("新筆劃"))};
+    QWidget* buttons[] = {new OptionButton(&panel, QStringLiteral("新屬性"), 0, {}),
+                          new CommandButton(&panel, QStringLiteral("新增儲存"), -1, {}),
+                          new ComboBox(&panel, QStringLiteral("新筆劃"), -1, {})};
     for (int i = 0; i < 3; ++i) buttons[i]->setGeometry(10 + 90 * i, 10, 80, 30);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -129,9 +130,9 @@ class ButtonsTest : public QObject {
   }
 
   void commandButtonClicks() {
-    PicturePanel panel(nullptr, QStringLiteral("自訂文字"));
+    PicturePanel panel(nullptr, QStringLiteral("自訂文字"), -1, {});
     panel.resize(200, 100);
-    CommandButton* save = new CommandButton(&panel, QStringLiteral("新增儲存"));
+    CommandButton* save = new CommandButton(&panel, QStringLiteral("新增儲存"), -1, {});
     save->setCaption(QStringLiteral("新增儲存"));
     save->setGeometry(10, 10, 100, 30);
     panel.show();

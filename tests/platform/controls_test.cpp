@@ -5,9 +5,11 @@
 #include <QTest>
 
 #include "pictures/catalogue.h"
+#include "pictures/fonts.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/picture_panel.h"
+#include "platform/shape.h"
 #include "platform/twips.h"
 
 using namespace tk;
@@ -16,16 +18,16 @@ namespace {
 
 // A window with a child panel holding an image, and a label on the window itself, each with spies on its events.
 struct PointerScene {
-  PicturePanel window{nullptr, QStringLiteral("窗")};
-  PicturePanel* panel = new PicturePanel(&window, QStringLiteral("面板"));
-  Image* image = new Image(panel, QStringLiteral("圖"), 2);
-  Label* label = new Label(&window, QStringLiteral("字"));
+  PicturePanel window{nullptr, QStringLiteral("窗"), -1, {}};
+  PicturePanel* panel = new PicturePanel(&window, QStringLiteral("面板"), -1, {});
+  Image* image = new Image(panel, QStringLiteral("圖"), 2, {});
+  Label* label = new Label(&window, QStringLiteral("字"), -1, {});
 
   PointerScene() {
-    window.setTwipsGeometry(0, 0, 400 * 15, 300 * 15);
-    panel->setTwipsGeometry(50 * 15, 50 * 15, 100 * 15, 100 * 15);  // window pixels 50..149
-    image->setTwipsGeometry(10 * 15, 10 * 15, 30 * 15, 30 * 15);    // window pixels 60..89
-    label->setTwipsGeometry(200 * 15, 20 * 15, 60 * 15, 20 * 15);
+    window.setPlace({0, 0, 400 * 15, 300 * 15});
+    panel->setPlace({50 * 15, 50 * 15, 100 * 15, 100 * 15});  // window pixels 50..149
+    image->setPlace({10 * 15, 10 * 15, 30 * 15, 30 * 15});    // window pixels 60..89
+    label->setPlace({200 * 15, 20 * 15, 60 * 15, 20 * 15});
     label->setCaption(QStringLiteral("連結"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -60,8 +62,8 @@ class ControlsTest : public QObject {
     QCOMPARE(pxRect(240, 5640, 11415, 3375), QRect(16, 376, 761, 225));
     QCOMPARE(tk::twips(3), 45.0);
 
-    PicturePanel area(nullptr, QStringLiteral("姓名分析"));
-    area.setTwipsGeometry(2640, 150, 5930, 4875);
+    PicturePanel area(nullptr, QStringLiteral("姓名分析"), -1, {});
+    area.setPlace({2640, 150, 5930, 4875});
     QCOMPARE(area.geometry(), QRect(176, 10, 395, 325));
     // The design's figures read back although 5930 twips is no whole number of pixels.
     QCOMPARE(area.Width(), 5930);
@@ -77,8 +79,8 @@ class ControlsTest : public QObject {
 
   void namesOfControlsAndArrayElements() {
     QWidget container;
-    Label plain(&container, QStringLiteral("天格"));
-    Label element(&container, QStringLiteral("筆劃"), 3);
+    Label plain(&container, QStringLiteral("天格"), -1, {});
+    Label element(&container, QStringLiteral("筆劃"), 3, {});
     QCOMPARE(plain.objectName(), QStringLiteral("天格"));
     QCOMPARE(controlIndex(&plain), -1);
     QCOMPARE(element.objectName(), QStringLiteral("筆劃(3)"));
@@ -175,12 +177,12 @@ class ControlsTest : public QObject {
 
   void panelPaintsRingsBeneathItsControls() {
     const QColor back(255, 250, 177), outer(0, 19, 140), middle(0, 29, 160), inner(0, 61, 220), child(10, 200, 10);
-    PicturePanel panel(nullptr, QStringLiteral("主視窗"));
-    panel.setTwipsGeometry(0, 0, 100 * 15, 80 * 15);
+    PicturePanel panel(nullptr, QStringLiteral("主視窗"), -1, {});
+    panel.setPlace({0, 0, 100 * 15, 80 * 15});
     panel.setBackColor(back);
     panel.setFrameRings({outer, middle, inner});
-    PicturePanel* corner = new PicturePanel(&panel, QStringLiteral("角"));
-    corner->setTwipsGeometry(90 * 15, 0, 10 * 15, 10 * 15);
+    PicturePanel* corner = new PicturePanel(&panel, QStringLiteral("角"), -1, {});
+    corner->setPlace({90 * 15, 0, 10 * 15, 10 * 15});
     corner->setBackColor(child);
 
     QImage shot = panel.grab().toImage();
@@ -208,12 +210,16 @@ class ControlsTest : public QObject {
 
   void panelPaintsDecoration() {
     const QColor back(255, 250, 177), red(192, 0, 0);
-    PicturePanel panel(nullptr, QStringLiteral("姓名分析窗"));
-    panel.setTwipsGeometry(0, 0, 100 * 15, 100 * 15);
+    PicturePanel panel(nullptr, QStringLiteral("姓名分析窗"), -1, {});
+    panel.setPlace({0, 0, 100 * 15, 100 * 15});
     panel.setBackColor(back);
-    panel.addRectangleOutline(10 * 15, 10 * 15, 20 * 15, 20 * 15, 2, red);  // pixels 10..29, border 9..10, 29..30
-    panel.addRectangleOutline(50 * 15, 10 * 15, 20 * 15, 20 * 15, 3, red);  // pixels 50..69, border 49..51, 68..70
-    panel.addLine(50 * 15, 60 * 15, 90 * 15, 60 * 15, 3, red);              // centred on row 60
+    // pixels 10..29, border 9..10, 29..30
+    new Shape(&panel, QStringLiteral("Shape3"), 0, {10 * 15, 10 * 15, 20 * 15, 20 * 15},
+              {.borderWidth = 2, .borderColor = red});
+    // pixels 50..69, border 49..51, 68..70
+    new Shape(&panel, QStringLiteral("Shape3"), 1, {50 * 15, 10 * 15, 20 * 15, 20 * 15},
+              {.borderWidth = 3, .borderColor = red});
+    new Line(&panel, QStringLiteral("Line1"), 0, 50 * 15, 60 * 15, 90 * 15, 60 * 15, 3, red);  // centred on row 60
     const QImage shot = panel.grab().toImage();
     QCOMPARE(shot.pixelColor(9, 9), red);
     QCOMPARE(shot.pixelColor(10, 20), red);
@@ -262,13 +268,16 @@ class ControlsTest : public QObject {
     QVERIFY(!name.isEmpty());
     const QColor background(1, 2, 3);
 
-    PicturePanel window(nullptr, QStringLiteral("窗"));
+    PicturePanel window(nullptr, QStringLiteral("窗"), -1, {});
     window.setBackColor(background);
-    Image* image = new Image(&window, QStringLiteral("圖"));
+    Image* image = new Image(&window, QStringLiteral("圖"), -1, {});
     image->setGeometry(0, 0, picture.width() * 2, picture.height() * 2);
     window.resize(image->size());
     image->setPicture(name);
     QCOMPARE(image->property("Picture").toString(), name);
+    // An image takes its picture's size, as the design's images do; stretched, it keeps the size it is given.
+    QCOMPARE(image->size(), picture.size());
+    image->setGeometry(0, 0, picture.width() * 2, picture.height() * 2);
 
     QImage shot = window.grab().toImage();
     QCOMPARE(shot.pixelColor(solid), picture.pixelColor(solid));
@@ -276,6 +285,7 @@ class ControlsTest : public QObject {
     QCOMPARE(shot.pixelColor(picture.width() + 1, picture.height() + 1), background);
 
     image->setStretch(true);
+    image->setGeometry(0, 0, picture.width() * 2, picture.height() * 2);
     shot = window.grab().toImage();
     QCOMPARE(shot.pixelColor(solid * 2), picture.pixelColor(solid));
 
@@ -286,10 +296,10 @@ class ControlsTest : public QObject {
 
   void labelKeepsCaptionAndSizesItself() {
     QWidget container;
-    Label label(&container, QStringLiteral("說明"));
-    label.setDesignFont(QStringLiteral("新細明體"), 12);
+    Label label(&container, QStringLiteral("說明"), -1, {});
+    label.setFont(designFont(QStringLiteral("新細明體"), 12));
     QCOMPARE(label.font().pixelSize(), 16);
-    label.setTwipsGeometry(240, 360, 15, 15);
+    label.setPlace({240, 360, 15, 15});
     label.setAutoSize(true);
     label.setCaption(QStringLiteral("AB"));
     const QSize oneLine = label.size();
@@ -324,16 +334,16 @@ class ControlsTest : public QObject {
 
   void wrappedLabelKeepsWidthAndGrows() {
     QWidget container;
-    Label label(&container, QStringLiteral("說明"));
-    label.setDesignFont(QStringLiteral("新細明體"), 12);
-    label.setTwipsGeometry(0, 0, 60 * 15, 15);
+    Label label(&container, QStringLiteral("說明"), -1, {});
+    label.setFont(designFont(QStringLiteral("新細明體"), 12));
+    label.setPlace({0, 0, 60 * 15, 15});
     label.setWordWrap(true);
     label.setAutoSize(true);
     label.setCaption(QStringLiteral("one two three four five six seven"));
     QCOMPARE(label.width(), 60);
     QVERIFY(label.height() >= 3 * QFontMetrics(label.font()).height());
     // A place set after the caption does not undo the auto-size.
-    label.setTwipsGeometry(0, 0, 60 * 15, 15);
+    label.setPlace({0, 0, 60 * 15, 15});
     QVERIFY(label.height() >= 3 * QFontMetrics(label.font()).height());
   }
 };

@@ -22,13 +22,13 @@ constexpr qint16 k王 = static_cast<qint16>(0xA4FD);
 
 // A box on a shown window, with every KeyPress code recorded and an optional filter.
 struct TypingScene {
-  PicturePanel window{nullptr, QStringLiteral("窗")};
-  TextBox* box = new TextBox(&window, QStringLiteral("字"), 1);
+  PicturePanel window{nullptr, QStringLiteral("窗"), -1, {}};
+  TextBox* box = new TextBox(&window, QStringLiteral("字"), 1, {});
   QList<qint16> codes;
   std::function<void(qint16&)> filter;
 
   TypingScene() {
-    window.setTwipsGeometry(0, 0, 300 * 15, 200 * 15);
+    window.setPlace({0, 0, 300 * 15, 200 * 15});
     box->setGeometry(20, 20, 120, 40);
     QObject::connect(box, &TextBox::KeyPress, box, [this](qint16& code) {
       codes << code;
@@ -50,7 +50,7 @@ class TextBoxTest : public QObject {
 
  private slots:
   void programAssignmentRaisesChangeOnlyForADifferentText() {
-    TextBox box(nullptr, QStringLiteral("新增字"));
+    TextBox box(nullptr, QStringLiteral("新增字"), -1, {});
     QSignalSpy change(&box, &TextBox::Change);
     box.setText(QStringLiteral("王"));
     QCOMPARE(change.count(), 1);
@@ -84,7 +84,7 @@ class TextBoxTest : public QObject {
     QFETCH(QString, given);
     QFETCH(int, maxChars);
     QFETCH(QString, held);
-    TextBox box(nullptr, QStringLiteral("字"));
+    TextBox box(nullptr, QStringLiteral("字"), -1, {});
     box.setMaxChars(maxChars);
     box.setText(given);
     QCOMPARE(box.Text(), held);
@@ -271,7 +271,7 @@ class TextBoxTest : public QObject {
 
   void pointerStaysWithTheBox() {
     TypingScene s;
-    auto* lines = new MultiLineTextBox(&s.window, QStringLiteral("指甲解說"));
+    auto* lines = new MultiLineTextBox(&s.window, QStringLiteral("指甲解說"), -1, {});
     lines->setGeometry(150, 20, 120, 80);
     lines->show();
     QSignalSpy windowDown(&s.window, &Control::MouseDown), windowMove(&s.window, &Control::MouseMove),
@@ -289,10 +289,10 @@ class TextBoxTest : public QObject {
 
   void borderlessBoxShowsItsContainer() {
     const QColor back(255, 250, 177);
-    PicturePanel panel(nullptr, QStringLiteral("姓名分析"));
+    PicturePanel panel(nullptr, QStringLiteral("姓名分析"), -1, {});
     panel.setBackColor(back);
     panel.resize(100, 100);
-    TextBox* box = new TextBox(&panel, QStringLiteral("字"), 0);
+    TextBox* box = new TextBox(&panel, QStringLiteral("字"), 0, {});
     box->setGeometry(10, 10, 65, 62);
     box->setBorderless(true);
     box->setText(QStringLiteral("1"));
@@ -302,7 +302,7 @@ class TextBoxTest : public QObject {
   }
 
   void multiLineTextJoinsLinesWithCrLf() {
-    MultiLineTextBox box(nullptr, QStringLiteral("指甲解說"));
+    MultiLineTextBox box(nullptr, QStringLiteral("指甲解說"), -1, {});
     QSignalSpy change(&box, &MultiLineTextBox::Change);
     box.setText(QStringLiteral("第一行\r\n\r\n第三行\r\n"));
     QCOMPARE(change.count(), 1);

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/all_panels.h"
 #include "app/main_window.h"
 #include "pictures/fonts.h"
 #include "support/fake_services.h"
@@ -22,11 +23,13 @@ struct StartedWindow {
 
   // Makes and loads the window on a screen of the given size, as the program starts, and waits until it is shown.
   explicit StartedWindow(QSize screenSize = {1280, 1024}) {
-    installFontSubstitutions();
+    setApplicationFont();
     system.screen.screenSize = screenSize;
     window = std::make_unique<主視窗>(system.services());
     window->Load();
     exposed = QTest::qWaitForWindowExposed(window.get());
+    // The window builds its hidden panels right after its first frame; the tests need them at once.
+    window->建立其餘面板();
   }
 
   QWindow* handle() const { return window->windowHandle(); }

@@ -1,4 +1,4 @@
-#include "names/grids.h"
+#include "names/tables/grids.h"
 
 namespace tk {
 

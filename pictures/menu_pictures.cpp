@@ -5,10 +5,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "pictures/drawings.h"
 #include "pictures/painting.h"
+#include "pictures/sheet.h"
 
-namespace tk::pictures::detail {
+namespace tk::pictures {
+
+using namespace detail;
 
 namespace {
 
@@ -28,12 +30,8 @@ const Slice kSlices[] = {
 
 QString shareText(const Slice& slice) { return QString::number(slice.percent) + QLatin1Char('%'); }
 
-}  // namespace
-
-QImage drawPieChart() {
-  constexpr int kWidth = 493;
-  constexpr int kHeight = 311;
-  QImage image = blankImage(kWidth, kHeight, kPanelColour);
+QImage drawPieChart(QSize size) {
+  QImage image = blankImage(size, palette::kPanelYellow);
   QPainter painter(&image);
   prepare(painter);
 
@@ -41,16 +39,16 @@ QImage drawPieChart() {
   constexpr double kRadius = 96;
   const QRectF pieBox(centre.x() - kRadius, centre.y() - kRadius, 2 * kRadius, 2 * kRadius);
 
-  drawCentredText(painter, QRectF(0, 4, 380, 28), QStringLiteral("百份比分析圖"), designFont(kKai, 22, true),
-                  Qt::black);
+  drawCentredText(painter, QRectF(0, 4, 380, 28), QStringLiteral("百份比分析圖"),
+                  designFont(標楷體, pixelPoints(22), true), Qt::black);
 
   // A soft shadow lifts the pie off the panel.
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0, 0, 0, 40));
   painter.drawEllipse(pieBox.translated(3, 4));
 
-  const QFont nameFont = designFont(kMing, 13, true);
-  const QFont shareFont = latinFont(11, true);
+  const QFont nameFont = designFont(新細明體, pixelPoints(13), true);
+  const QFont shareFont = designFont(kLatinFace, pixelPoints(11), true);
   const QFontMetricsF shareMetrics(shareFont);
   constexpr double kPi = std::numbers::pi;
   double angle = 0;  // degrees clockwise from twelve o'clock
@@ -73,7 +71,7 @@ QImage drawPieChart() {
     painter.drawLine(rim, elbow);
     const QString name = QString::fromUtf8(slice.name);
     const QString share = shareText(slice);
-    const double nameWidth = textAdvance(nameFont, name);
+    const double nameWidth = QFontMetricsF(nameFont).horizontalAdvance(name);
     const double shareWidth = shareMetrics.horizontalAdvance(share);
     const double labelWidth = nameWidth + 3 + shareWidth;
     const bool rightSide = direction.x() >= 0;
@@ -86,10 +84,10 @@ QImage drawPieChart() {
 
   // The legend, framed in red.
   const QRectF legend(378, 40, 104, 252);
-  painter.setPen(QPen(kRuleRed, 2));
+  painter.setPen(QPen(palette::kDesignRed, 2));
   painter.setBrush(QColor(255, 253, 222));
   painter.drawRect(legend);
-  const QFont legendFont = designFont(kMing, 14, true);
+  const QFont legendFont = designFont(新細明體, pixelPoints(14), true);
   constexpr double kRowPitch = 24;
   for (int i = 0; i < 10; ++i) {
     const Slice& slice = kSlices[i];
@@ -99,10 +97,14 @@ QImage drawPieChart() {
     painter.drawRect(QRectF(legend.left() + 9.5, top + 6.5, 16, 11));
     drawCentredText(painter, QRectF(legend.left() + 30, top, 32, kRowPitch), QString::fromUtf8(slice.name), legendFont,
                     Qt::black);
-    drawCentredText(painter, QRectF(legend.left() + 64, top, 34, kRowPitch), shareText(slice), latinFont(12, true),
-                    Qt::black, Qt::AlignRight);
+    drawCentredText(painter, QRectF(legend.left() + 64, top, 34, kRowPitch), shareText(slice),
+                    designFont(kLatinFace, pixelPoints(12), true), Qt::black, Qt::AlignRight);
   }
   return image;
 }
 
-}  // namespace tk::pictures::detail
+}  // namespace
+
+PictureSheet menuPictures() { return {{QStringLiteral("Image11"), {493, 311}, drawPieChart}}; }
+
+}  // namespace tk::pictures

@@ -1,0 +1,14 @@
+#include "hand/fingerprint_reading_panel.h"
+
+#include "app/main_window.h"
+#include "pictures/palette.h"
+
+namespace tk {
+
+FingerprintReadingPanel::FingerprintReadingPanel(主視窗* window)
+    : PicturePanel(window, QStringLiteral("指紋解說窗"), -1, {240, 5640, 11415, 3375}), window_(window) {
+  setBackColor(palette::kPanelYellow);
+  hide();
+}
+
+}  // namespace tk

@@ -1,0 +1,26 @@
+#include "judgments/judgment_panel.h"
+
+#include "app/frames.h"
+#include "app/main_window.h"
+#include "names/name_panel.h"
+#include "pictures/palette.h"
+
+namespace tk {
+
+JudgmentPanel::JudgmentPanel(主視窗* window, const QString& name)
+    : PicturePanel(window, name, -1, {240, 5640, 11415, 3375}), window_(window) {
+  setBackColor(palette::kPanelYellow);
+  hide();
+}
+
+void JudgmentPanel::開啟判斷窗(int markerTop, const OwnWork& work) {
+  window_->姓名分析窗->重設判斷鈕(markerTop);
+  if (work.beforeFront) work.beforeFront();
+  raise();
+  繪製外框(this, 外框樣式::暗框);
+  if (work.afterFrame) work.afterFrame();
+  show();
+  if (work.afterShown) work.afterShown();
+}
+
+}  // namespace tk

@@ -1,0 +1,34 @@
+#pragma once
+// What the four judgment panels share: their place in the 結果窗 rectangle, and the opening that each judgment
+// button runs before, around or after its own work.
+#include <functional>
+
+#include "platform/picture_panel.h"
+
+namespace tk {
+
+class 主視窗;
+
+class JudgmentPanel : public PicturePanel {
+  Q_OBJECT
+
+ protected:
+  // A hidden panel of the 結果窗 rectangle (240, 5640; 11415 × 3375), pale yellow, with no border.
+  JudgmentPanel(主視窗* window, const QString& name);
+
+  // A judgment button's own work, in the places of the opening where the design puts it.
+  struct OwnWork {
+    std::function<void()> beforeFront;  // before the panel comes to the front
+    std::function<void()> afterFrame;   // after the 暗框 outlines, before the panel is shown
+    std::function<void()> afterShown;   // after the panel is shown
+  };
+
+  // The opening of a judgment button: 重設判斷鈕 with the marker's Top (it rings the clicked button), then this
+  // panel brought to the front of the main window's panels, framed with 暗框 and made visible, with the button's
+  // own work in its places. No other panel is hidden or changed.
+  void 開啟判斷窗(int markerTop, const OwnWork& work);
+
+  主視窗* window_;
+};
+
+}  // namespace tk
