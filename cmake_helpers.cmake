@@ -30,3 +30,13 @@ function(tk_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()
+
+# tk_table_tests(NAME LIBS ...): one GoogleTest program of every *_test.cpp in the folder's tables/ subfolder, for
+# the tables that need no widget: it links the tables' QtCore library and no widget at all.
+function(tk_table_tests name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tables/*_test.cpp)
+  if(sources)
+    tk_test(${name} SOURCES ${sources} LIBS ${ARG_LIBS} GTest::gtest_main)
+  endif()
+endfunction()

@@ -1,6 +1,12 @@
+// startup-probe --offscreen PROGRAM [ARGS...]: starts the program (bench/offscreen_start.cpp) on the offscreen
+//   platform, where it prints the CLOCK_MONOTONIC ms of its first frame, and reports the same line with the mapped
+//   time 0.
 // startup-probe X Y RRGGBB PROGRAM [ARGS...]: starts the program on the X display and reports, in one line,
 //   <ms until its window is mapped> <ms until the window's pixel (X, Y) shows the colour> <VmRSS kB> <VmHWM kB>
-// the memory read half a second after that first frame. Then it ends the program. Used by bench/startup.sh.
+//   <private kB>
+// the memory read half a second after that first frame; private memory is the process's own pages (Private_Clean
+// and Private_Dirty of /proc/<pid>/smaps_rollup), which shared libraries and font files do not count in. Then it ends
+// the program. Used by bench/startup.sh.
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -48,6 +54,18 @@ long pixelAt(xcb_connection_t* x, xcb_window_t window, int px, int py) {
   return colour;
 }
 
+long privateKb(pid_t pid) {
+  std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  std::string line;
+  long total = 0;
+  while (std::getline(rollup, line)) {
+    if (line.rfind("Private_Clean:", 0) == 0 || line.rfind("Private_Dirty:", 0) == 0) {
+      total += std::strtol(line.c_str() + line.find(':') + 1, nullptr, 10);
+    }
+  }
+  return total;
+}
+
 int fail(const char* what, pid_t pid) {
   std::fprintf(stderr, "startup-probe: %s\n", what);
   if (pid > 0) {
@@ -59,7 +77,36 @@ int fail(const char* what, pid_t pid) {
 
 }  // namespace
 
+// The offscreen measurement: the time until the program's own report of its first frame.
+int offscreen(char* argv[]) {
+  int out[2];
+  if (pipe(out) != 0) return fail("no pipe", 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const double start = nowMs();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) != 0) return fail("cannot start", 0);
+  close(out[1]);
+  std::string line;
+  char c = 0;
+  while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+  if (line.empty()) return fail("no report of a first frame", pid);
+  const double painted = std::strtod(line.c_str(), nullptr) - start;
+  usleep(500000);
+  const long rss = statusField(pid, "VmRSS");
+  const long hwm = statusField(pid, "VmHWM");
+  const long own = privateKb(pid);
+  std::printf("0 %.1f %ld %ld %ld\n", painted, rss, hwm, own);
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  return 0;
+}
+
 int main(int argc, char* argv[]) {
+  if (argc >= 3 && std::strcmp(argv[1], "--offscreen") == 0) return offscreen(argv + 2);
   if (argc < 5) {
     std::fprintf(stderr, "usage: startup-probe X Y RRGGBB PROGRAM [ARGS...]\n");
     return 2;
@@ -108,7 +155,8 @@ int main(int argc, char* argv[]) {
   usleep(500000);
   const long rss = statusField(pid, "VmRSS");
   const long hwm = statusField(pid, "VmHWM");
-  std::printf("%.1f %.1f %ld %ld\n", mapped, painted, rss, hwm);
+  const long own = privateKb(pid);
+  std::printf("%.1f %.1f %ld %ld %ld\n", mapped, painted, rss, hwm, own);
 
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);

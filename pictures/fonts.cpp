@@ -11,7 +11,11 @@ QFont designFont(const QString& face, double points, bool bold) {
   QFont font(family);
   font.setPixelSize(qRound(points * 96.0 / 72.0));
   font.setBold(bold);
-  font.setStyleStrategy(QFont::PreferAntialias);
+  // Chinese text needs no shaping: the characters stand one after another at their advances.
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
+  // The AR PL faces' hinting instructions make every glyph three times as dear to load (for its advance as much as
+  // for its picture) and change little at these sizes with antialiasing.
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 

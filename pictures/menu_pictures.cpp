@@ -40,16 +40,17 @@ QImage drawPieChart(QSize size) {
   const QRectF pieBox(centre.x() - kRadius, centre.y() - kRadius, 2 * kRadius, 2 * kRadius);
 
   drawCentredText(painter, QRectF(0, 4, 380, 28), QStringLiteral("百份比分析圖"),
-                  designFont(標楷體, pixelPoints(22), true), Qt::black);
+                  designFont(標楷體, pixelPoints(18), true), Qt::black);
 
   // A soft shadow lifts the pie off the panel.
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0, 0, 0, 40));
   painter.drawEllipse(pieBox.translated(3, 4));
 
-  const QFont nameFont = designFont(新細明體, pixelPoints(13), true);
-  const QFont shareFont = designFont(kLatinFace, pixelPoints(11), true);
-  const QFontMetricsF shareMetrics(shareFont);
+  // One font for names and shares, around the pie and in the legend alike, in the face of the title: each further
+  // font is a font engine more to load before the menu's first frame. The Kai face's own figures suit its words.
+  const QFont labelFont = designFont(標楷體, pixelPoints(15));
+  const QFontMetricsF labelMetrics(labelFont);
   constexpr double kPi = std::numbers::pi;
   double angle = 0;  // degrees clockwise from twelve o'clock
   for (const Slice& slice : kSlices) {
@@ -58,7 +59,8 @@ QImage drawPieChart(QSize size) {
     wedge.moveTo(centre);
     wedge.arcTo(pieBox, 90 - angle, -span);
     wedge.closeSubpath();
-    painter.setPen(QPen(QColor(255, 255, 255), 1.5));
+    // Filled without a pen: the white edges follow as plain lines, far cheaper than stroking every wedge.
+    painter.setPen(Qt::NoPen);
     painter.setBrush(slice.colour);
     painter.drawPath(wedge);
 
@@ -71,23 +73,33 @@ QImage drawPieChart(QSize size) {
     painter.drawLine(rim, elbow);
     const QString name = QString::fromUtf8(slice.name);
     const QString share = shareText(slice);
-    const double nameWidth = QFontMetricsF(nameFont).horizontalAdvance(name);
-    const double shareWidth = shareMetrics.horizontalAdvance(share);
+    const double nameWidth = labelMetrics.horizontalAdvance(name);
+    const double shareWidth = labelMetrics.horizontalAdvance(share);
     const double labelWidth = nameWidth + 3 + shareWidth;
     const bool rightSide = direction.x() >= 0;
     const double left = rightSide ? elbow.x() + 3 : elbow.x() - 3 - labelWidth;
-    drawCentredText(painter, QRectF(left, elbow.y() - 9, nameWidth, 18), name, nameFont, Qt::black, Qt::AlignLeft);
-    drawCentredText(painter, QRectF(left + nameWidth + 3, elbow.y() - 9, shareWidth, 18), share, shareFont, Qt::black,
+    drawCentredText(painter, QRectF(left, elbow.y() - 9, nameWidth, 18), name, labelFont, Qt::black, Qt::AlignLeft);
+    drawCentredText(painter, QRectF(left + nameWidth + 3, elbow.y() - 9, shareWidth, 18), share, labelFont, Qt::black,
                     Qt::AlignRight);
     angle += span;
   }
+
+  // The white edges between the slices and around the pie.
+  painter.setPen(QPen(QColor(255, 255, 255), 1.5));
+  painter.setBrush(Qt::NoBrush);
+  double edge = 0;
+  for (const Slice& slice : kSlices) {
+    const double radians = edge * kPi / 180;
+    painter.drawLine(centre, centre + QPointF(std::sin(radians), -std::cos(radians)) * kRadius);
+    edge += slice.percent * 3.6;
+  }
+  painter.drawEllipse(pieBox);
 
   // The legend, framed in red.
   const QRectF legend(378, 40, 104, 252);
   painter.setPen(QPen(palette::kDesignRed, 2));
   painter.setBrush(QColor(255, 253, 222));
   painter.drawRect(legend);
-  const QFont legendFont = designFont(新細明體, pixelPoints(14), true);
   constexpr double kRowPitch = 24;
   for (int i = 0; i < 10; ++i) {
     const Slice& slice = kSlices[i];
@@ -95,10 +107,10 @@ QImage drawPieChart(QSize size) {
     painter.setPen(QPen(QColor(60, 60, 60), 1));
     painter.setBrush(slice.colour);
     painter.drawRect(QRectF(legend.left() + 9.5, top + 6.5, 16, 11));
-    drawCentredText(painter, QRectF(legend.left() + 30, top, 32, kRowPitch), QString::fromUtf8(slice.name), legendFont,
+    drawCentredText(painter, QRectF(legend.left() + 30, top, 32, kRowPitch), QString::fromUtf8(slice.name), labelFont,
                     Qt::black);
-    drawCentredText(painter, QRectF(legend.left() + 64, top, 34, kRowPitch), shareText(slice),
-                    designFont(kLatinFace, pixelPoints(12), true), Qt::black, Qt::AlignRight);
+    drawCentredText(painter, QRectF(legend.left() + 64, top, 34, kRowPitch), shareText(slice), labelFont, Qt::black,
+                    Qt::AlignRight);
   }
   return image;
 }

@@ -20,29 +20,42 @@ QStringList displayedLines(const QString& caption) {
   return text.split(QLatin1Char('\n'));
 }
 
+}  // namespace
+
 // The caption laid out line by line, each line placed at its own top (left-aligned; alignment is applied when
-// painting).
-struct CaptionLayout {
+// painting), with what it was laid out for, so that the fitting and every paint share one layout until the
+// caption, the font, the wrapping width or the pitch changes.
+struct Label::CaptionLayout {
+  QString caption;
+  QFont font;
+  double wrapWidth = 0;
+  int linePitch = 0;
   std::vector<std::unique_ptr<QTextLayout>> paragraphs;
   double width = 0;   // the widest line
   double height = 0;  // from the first line's top to the last line's bottom
+
+  bool isFor(const QString& c, const QFont& f, double w, int p) const {
+    return caption == c && wrapWidth == w && linePitch == p && font == f && font.resolveMask() == f.resolveMask();
+  }
 };
 
-void layOut(CaptionLayout& result, const QString& caption, const QFont& font, double wrapWidth, int linePitch) {
-  const QFontMetricsF metrics(font);
-  const double pitch = linePitch > 0 ? linePitch : metrics.lineSpacing();
+namespace {
+
+void layOut(Label::CaptionLayout& result) {
+  const QFontMetricsF metrics(result.font);
+  const double pitch = result.linePitch > 0 ? result.linePitch : metrics.lineSpacing();
   QTextOption option;
-  option.setWrapMode(wrapWidth > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  option.setWrapMode(result.wrapWidth > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   double top = 0;
   int lines = 0;
-  for (const QString& paragraph : displayedLines(caption)) {
-    auto layout = std::make_unique<QTextLayout>(paragraph, font);
+  for (const QString& paragraph : displayedLines(result.caption)) {
+    auto layout = std::make_unique<QTextLayout>(paragraph, result.font);
     layout->setTextOption(option);
     layout->beginLayout();
     for (;;) {
       QTextLine line = layout->createLine();
       if (!line.isValid()) break;
-      line.setLineWidth(wrapWidth > 0 ? wrapWidth : 1e6);
+      line.setLineWidth(result.wrapWidth > 0 ? result.wrapWidth : 1e6);
       line.setPosition(QPointF(0, top));
       result.width = std::max(result.width, line.naturalTextWidth());
       top += pitch;
@@ -58,6 +71,21 @@ void layOut(CaptionLayout& result, const QString& caption, const QFont& font, do
 
 Label::Label(QWidget* container, const QString& name, int index, const Place& place)
     : Control(container, name, index, place) {}
+
+Label::~Label() = default;
+
+const Label::CaptionLayout& Label::captionLayout() const {
+  const double wrapWidth = wordWrap_ ? width() : 0;
+  if (!layout_ || !layout_->isFor(caption_, font(), wrapWidth, linePitch_)) {
+    layout_ = std::make_unique<CaptionLayout>();
+    layout_->caption = caption_;
+    layout_->font = font();
+    layout_->wrapWidth = wrapWidth;
+    layout_->linePitch = linePitch_;
+    layOut(*layout_);
+  }
+  return *layout_;
+}
 
 void Label::setCaption(const QString& caption) {
   if (caption_ == caption) return;
@@ -100,8 +128,7 @@ void Label::setLinePitch(int pixels) {
 
 void Label::fitToCaption() {
   if (!autoSize_) return;
-  CaptionLayout layout;
-  layOut(layout, caption_, font(), wordWrap_ ? width() : 0, linePitch_);
+  const CaptionLayout& layout = captionLayout();
   const int h = static_cast<int>(std::ceil(layout.height));
   // With word wrap the design's width stays and only the height follows the text.
   const QSize fitted(wordWrap_ ? width() : static_cast<int>(std::ceil(layout.width)), h);
@@ -126,8 +153,7 @@ void Label::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (backColor_.isValid()) painter.fillRect(rect(), backColor_);
   if (caption_.isEmpty()) return;
-  CaptionLayout layout;
-  layOut(layout, caption_, font(), wordWrap_ ? width() : 0, linePitch_);
+  const CaptionLayout& layout = captionLayout();
 
   double dy = 0;
   if (alignment_ & Qt::AlignBottom) {

@@ -4,6 +4,7 @@
 // Top; with word wrap as well, it keeps its width and grows in height.
 #include <QColor>
 #include <QFont>
+#include <memory>
 
 #include "platform/control.h"
 
@@ -16,6 +17,7 @@ class Label : public Control {
 
  public:
   Label(QWidget* container, const QString& name, int index, const Place& place);
+  ~Label() override;
 
   QString Caption() const { return caption_; }
   void setCaption(const QString& caption);
@@ -36,8 +38,12 @@ class Label : public Control {
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 
+ public:
+  struct CaptionLayout;
+
  private:
   void fitToCaption();
+  const CaptionLayout& captionLayout() const;
 
   QString caption_;
   QColor foreColor_{0, 0, 0};
@@ -46,6 +52,7 @@ class Label : public Control {
   bool autoSize_ = false;
   bool wordWrap_ = false;
   int linePitch_ = 0;
+  mutable std::unique_ptr<CaptionLayout> layout_;
 };
 
 }  // namespace tk

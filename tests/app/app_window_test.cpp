@@ -227,6 +227,33 @@ class AppWindowTest : public QObject {
     QCOMPARE(w->拖曳起點X, 0.0f);
   }
 
+  // The panels stand as the design stacks them, front to back, whether built before the first frame or after it.
+  void panelsKeepTheDesignsStacking() {
+    主視窗* w = startWindow();
+    QVERIFY(w);
+    const QStringList designOrder{"設定視窗",   "指紋解說窗", "手相解說窗", "性格判斷窗", "數理靈動窗",
+                                  "理數判斷窗", "三才分析窗", "功能選項窗", "姓名分析窗", "手相分析窗"};
+    QStringList frontToBack;
+    const QObjectList children = w->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+      if (designOrder.contains((*it)->objectName())) frontToBack << (*it)->objectName();
+    }
+    QCOMPARE(frontToBack, designOrder);
+  }
+
+  // A mistyped picture name would show nothing and say nothing: every image of both windows names a picture of
+  // the catalogue, and takes its size.
+  void everyImageShowsAPictureOfTheCatalogue() {
+    主視窗* w = startWindow();
+    QVERIFY(w);
+    QList<tk::Image*> images = w->findChildren<tk::Image*>();
+    QVERIFY(images.size() > 40);
+    for (const tk::Image* image : images) {
+      if (image->Picture().isEmpty()) continue;
+      QVERIFY2(tk::pictures::contains(image->Picture()), qPrintable(image->objectName() + ": " + image->Picture()));
+    }
+  }
+
   void handCloseButtonLeadsBackToTheMenu() {
     主視窗* w = startWindow();
     QVERIFY(w);

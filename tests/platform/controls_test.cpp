@@ -1,11 +1,13 @@
 // The design's own control kinds: twips, names, where pointer events go, Click, and what panels, images and labels
 // paint.
+#include <QApplication>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "pictures/catalogue.h"
 #include "pictures/fonts.h"
+#include "platform/builders.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/picture_panel.h"
@@ -146,6 +148,61 @@ class ControlsTest : public QObject {
     QTest::mouseMove(s.handle(), QPoint(72, 72));
     QCOMPARE(imageMove.last()[0].value<Qt::MouseButtons>(), Qt::MouseButtons(Qt::LeftButton));
     QTest::mouseRelease(s.handle(), Qt::LeftButton, {}, QPoint(72, 72));
+  }
+
+  // Whatever the kind, a press, a move, a release or a double click over a control never reaches its container, and
+  // over a shape or a line the container takes them itself.
+  void pointerEventsStopAtEveryKindOfControl_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"PicturePanel", "Image", "Image without picture", "Label", "TextBox", "MultiLineTextBox",
+                             "OptionButton", "ComboBox", "CommandButton", "Shape", "Line"}) {
+      QTest::newRow(kind) << QString::fromUtf8(kind);
+    }
+  }
+  void pointerEventsStopAtEveryKindOfControl() {
+    QFETCH(QString, kind);
+    PicturePanel window(nullptr, QStringLiteral("窗"), -1, {0, 0, 300 * 15, 200 * 15});
+    const Place place{20 * 15, 20 * 15, 120 * 15, 60 * 15};
+    const QFont font = designFont(新細明體, 12);
+    bool reaches = false;
+    if (kind == "PicturePanel") makePanel(&window, kind, -1, place, Qt::white);
+    if (kind == "Image") makeImage(&window, kind, -1, place, QStringLiteral("說明視窗.Image1(0)"), true);
+    if (kind == "Image without picture") makeImage(&window, kind, -1, place, QString());
+    if (kind == "Label") makeLabel(&window, kind, -1, place, font, QStringLiteral("連結"), {.autoSize = false});
+    if (kind == "TextBox") makeTextBox(&window, kind, -1, place, font, 1);
+    if (kind == "MultiLineTextBox") makeMultiLineTextBox(&window, kind, -1, place, font, QStringLiteral("甲\r\n乙"));
+    if (kind == "OptionButton") makeOptionButton(&window, kind, -1, place, font, QStringLiteral("木"));
+    if (kind == "ComboBox") makeComboBox(&window, kind, -1, place, font)->addItem(QStringLiteral("1畫"));
+    if (kind == "CommandButton") makeCommandButton(&window, kind, -1, place, font, QStringLiteral("新增儲存"));
+    if (kind == "Shape") {
+      new Shape(&window, kind, -1, place, {.borderWidth = 3, .fillColor = Qt::red});
+      reaches = true;
+    }
+    if (kind == "Line") {
+      new Line(&window, kind, -1, 20 * 15, 50 * 15, 140 * 15, 50 * 15, 3, Qt::red);
+      reaches = true;
+    }
+    QSignalSpy down(&window, &Control::MouseDown), move(&window, &Control::MouseMove), up(&window, &Control::MouseUp),
+        click(&window, &Control::Click);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QWindow* handle = window.windowHandle();
+    const QPoint over(80, 50);
+    QTest::mouseMove(handle, over);
+    QTest::mousePress(handle, Qt::LeftButton, {}, over);
+    QTest::mouseMove(handle, over + QPoint(2, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, over + QPoint(2, 0));
+    QTest::mouseDClick(handle, Qt::RightButton, {}, over);
+    QApplication::processEvents();
+    // A combo box or a button may open its popup; it must be gone before the next row.
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    const qsizetype total = down.count() + move.count() + up.count() + click.count();
+    if (reaches) {
+      QVERIFY(down.count() > 0 && move.count() > 0 && up.count() > 0 && click.count() > 0);
+    } else {
+      QCOMPARE(total, 0);
+    }
   }
 
   void clickNeedsLeftPressAndReleaseOverTheSameControl() {

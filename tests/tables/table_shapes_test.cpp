@@ -1,0 +1,54 @@
+// The shape of every text table of the program: how many entries, how many lines each, how long a line may be,
+// that every character has its code in code page 950 (so no simplified character slips in), and that no two
+// entries (or, where the table says so, no two lines) are alike. A new table adds a row here.
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <functional>
+
+#include "judgments/tables/three_talent_table.h"
+#include "platform/codepage950.h"
+
+namespace {
+
+struct TableShape {
+  std::function<tk::TextTable()> table;
+  int entries;
+  int minLines, maxLines;    // per entry
+  int minLength, maxLength;  // characters of a line
+  bool linesDistinct;        // no line stands twice in the whole table
+};
+
+const TableShape kShapes[] = {
+    {tk::三才判斷文字表, 125, 1, 2, 7, 31, true},
+};
+
+TEST(TableShapes, EveryTableHasItsShape) {
+  for (const TableShape& shape : kShapes) {
+    const tk::TextTable table = shape.table();
+    SCOPED_TRACE(table.name.toStdString());
+    EXPECT_EQ(table.entries.size(), shape.entries);
+    QSet<QString> entries;
+    QSet<QString> lines;
+    for (const QStringList& entry : table.entries) {
+      const QString joined = entry.join(QStringLiteral("\r\n"));
+      SCOPED_TRACE(joined.toStdString());
+      EXPECT_GE(entry.size(), shape.minLines);
+      EXPECT_LE(entry.size(), shape.maxLines);
+      EXPECT_FALSE(entries.contains(joined)) << "entry twice";
+      entries << joined;
+      for (const QString& line : entry) {
+        const auto length = line.toUcs4().size();
+        EXPECT_GE(length, shape.minLength) << line.toStdString();
+        EXPECT_LE(length, shape.maxLength) << line.toStdString();
+        for (const char32_t c : line.toUcs4()) EXPECT_TRUE(tk::cp950::representable(c)) << line.toStdString();
+        if (shape.linesDistinct) {
+          EXPECT_FALSE(lines.contains(line)) << "line twice: " << line.toStdString();
+          lines << line;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
