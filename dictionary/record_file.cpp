@@ -89,7 +89,8 @@ std::optional<QByteArray> 自訂記錄行(const CharacterRow& 記錄) {
       return std::nullopt;
     }
     const std::optional<QByteArray> bytes = cp950::encode(*field);
-    if (!bytes) return std::nullopt;
+    // A field that takes no bytes but is not empty would read back as the empty field.
+    if (!bytes || (bytes->isEmpty() && !field->isEmpty())) return std::nullopt;
     if (!line.isEmpty()) line += kComma;
     line += kQuote;
     line += *bytes;

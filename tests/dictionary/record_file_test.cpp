@@ -90,9 +90,12 @@ TEST(RecordLine, HasTheExactBytesOfTheFormat) {
 
 TEST_F(RecordFolder, RefusedFieldsWriteNothing) {
   const QString noCode = QString::fromUcs4(U"\U0001F600", 1);
+  // A tag character is silently dropped by iconv: written, the field would read back as something else.
+  const QString tag = QString::fromUcs4(U"\U000E0000", 1);
   const CharacterRow refused[] = {
-      row(u"\""_s, u"8"_s, u"火"_s), row(u"隹"_s, u"8\r"_s, u"火"_s), row(u"隹"_s, u"8"_s, u"火\n"_s),
-      row(u"a\"b"_s, u"8"_s, u""_s), row(noCode, u"8"_s, u"火"_s),    row(u"隹"_s, u"8"_s, noCode),
+      row(u"\""_s, u"8"_s, u"火"_s), row(u"隹"_s, u"8\r"_s, u"火"_s),     row(u"隹"_s, u"8"_s, u"火\n"_s),
+      row(u"a\"b"_s, u"8"_s, u""_s), row(noCode, u"8"_s, u"火"_s),        row(u"隹"_s, u"8"_s, noCode),
+      row(tag, u"8"_s, u"火"_s),     row(u"隹"_s, u"8"_s + tag, u"火"_s),
   };
   for (const CharacterRow& record : refused) {
     EXPECT_EQ(自訂記錄行(record), std::nullopt);
