@@ -3,10 +3,15 @@
 #include "dictionary/record_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -44,6 +49,26 @@ void expectRow(const CharacterRow& have, const CharacterRow& want) {
   EXPECT_EQ(have.五行屬性, want.五行屬性);
 }
 
+// The system's files, watched: reads are counted, can be handed out in small pieces, and can break off.
+class TestFiles : public FileLayer {
+ public:
+  qint64 bytesRead = 0;
+  size_t readPiece = std::numeric_limits<size_t>::max();  // the most that one read hands out
+  qint64 readFailsAfter = -1;                             // reads fail (EIO) once this many bytes are read
+
+  ssize_t read(int fd, void* buffer, size_t size) override {
+    if (readFailsAfter >= 0 && bytesRead >= readFailsAfter) {
+      errno = EIO;
+      return -1;
+    }
+    size = std::min(size, readPiece);
+    if (readFailsAfter >= 0) size = std::min(size, static_cast<size_t>(readFailsAfter - bytesRead));
+    const ssize_t got = FileLayer::read(fd, buffer, size);
+    if (got > 0) bytesRead += got;
+    return got;
+  }
+};
+
 class RecordFolder : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -64,8 +89,22 @@ class RecordFolder : public ::testing::Test {
   }
   std::unique_ptr<CharacterTable> load() const {
     auto table = std::make_unique<CharacterTable>();
+    // A load that waits (on a FIFO) or never ends (on /dev/zero) ends the test program instead of hanging it.
+    alarm(60);
     載入全部字庫(*table, folder());
+    alarm(0);
     return table;
+  }
+  // The user's rows that the file gives through the layer, read into a table as the built-in rows leave it.
+  std::vector<CharacterRow> readThrough(FileLayer& files) const {
+    auto table = std::make_unique<CharacterTable>();
+    table->set字庫總數(CharacterTable::kBuiltInRows);
+    alarm(60);
+    讀取自訂記錄(*table, folder(), files);
+    alarm(0);
+    std::vector<CharacterRow> rows;
+    for (int r = CharacterTable::kBuiltInRows; r < table->字庫總數(); ++r) rows.push_back(table->row(r));
+    return rows;
   }
 
  private:
@@ -170,7 +209,7 @@ TEST(RecordWrite, AnUnwritablePlaceGivesFileError) {
 
 struct ReadCase {
   const char* name;
-  enum Kind { NoFile, Bytes, FolderInItsPlace } kind;
+  enum Kind { NoFile, Bytes, LinkToBytes, FolderInItsPlace, FifoInItsPlace, LinkToDevice } kind;
   QByteArray content;
   int userRows;
   std::vector<std::pair<int, CharacterRow>> rows;  // rows to check, numbered from 12800
@@ -215,24 +254,118 @@ TEST_F(RecordFolder, LoadReadsOneRecordPerLine) {
        quoted(kOne, "9", "\xA4\xF4"),
        1,
        {{0, row(u"一"_s, u"9"_s, u"水"_s)}}},
+      {"a line over 64 KiB is skipped, the lines around it are read",
+       ReadCase::Bytes,
+       quoted("a", "1", "") + QByteArray(kMaxRecordLineBytes + 1, 'x') + "\r\n" + quoted("b", "2", ""),
+       2,
+       {{0, row(u"a"_s, u"1"_s, QString())}, {1, row(u"b"_s, u"2"_s, QString())}}},
+      {"a line of 64 KiB is read",
+       ReadCase::Bytes,
+       QByteArray(kMaxRecordLineBytes, 'x') + "\r\n",
+       1,
+       {{0, row(QString(kMaxRecordLineBytes, u'x'), QString(), QString())}}},
+      {"a long last line without line end is skipped too",
+       ReadCase::Bytes,
+       quoted("a", "1", "") + QByteArray(3 * kMaxRecordLineBytes, 'x'),
+       1,
+       {{0, row(u"a"_s, u"1"_s, QString())}}},
+      {"a link to a record file is read",
+       ReadCase::LinkToBytes,
+       quoted(kZhui, "8", kFire),
+       1,
+       {{0, row(u"隹"_s, u"8"_s, u"火"_s)}}},
       {"unreadable file", ReadCase::FolderInItsPlace, {}, 0, {}},
+      {"a FIFO in its place is not waited on", ReadCase::FifoInItsPlace, {}, 0, {}},
+      {"a link to /dev/zero in its place is not read", ReadCase::LinkToDevice, {}, 0, {}},
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.name);
     QFile::remove(recordFile());
     QDir(recordFile()).removeRecursively();
+    const QString elsewhere = folder() + u"/elsewhere.bat"_s;
+    QFile::remove(elsewhere);
     if (c.kind == ReadCase::Bytes) writeFile(c.content);
+    if (c.kind == ReadCase::LinkToBytes) {
+      QFile file(elsewhere);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      ASSERT_EQ(file.write(c.content), c.content.size());
+      file.close();
+      ASSERT_TRUE(QFile::link(elsewhere, recordFile()));
+    }
     if (c.kind == ReadCase::FolderInItsPlace) {
       ASSERT_TRUE(QDir().mkpath(recordFile()));
+    }
+    if (c.kind == ReadCase::FifoInItsPlace) {
+      ASSERT_EQ(mkfifo(QFile::encodeName(recordFile()).constData(), 0600), 0);
+    }
+    if (c.kind == ReadCase::LinkToDevice) {
+      ASSERT_TRUE(QFile::link(u"/dev/zero"_s, recordFile()));
     }
 
     const auto table = load();
     ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + c.userRows);
     for (const auto& [offset, want] : c.rows) expectRow(table->row(CharacterTable::kBuiltInRows + offset), want);
+    if (c.kind == ReadCase::FifoInItsPlace || c.kind == ReadCase::LinkToDevice) {
+      // Not a byte is read from them.
+      TestFiles files;
+      EXPECT_TRUE(readThrough(files).empty());
+      EXPECT_EQ(files.bytesRead, 0);
+    }
     // Built-in rows come first: the lookup of a character that is also built in finds the built-in row.
     EXPECT_EQ(table->lookup(u"一"_s), 1);
     EXPECT_EQ(table->lookup(u"1"_s), 12799);
   }
+}
+
+TEST_F(RecordFolder, ReadingStopsOnceTheTableIsFullOrTheFileGoesOnTooLong) {
+  {
+    SCOPED_TRACE("10,000 records: the first 101, and little of the rest read");
+    writeFile(numberedRecords(10000));
+    TestFiles files;
+    const std::vector<CharacterRow> rows = readThrough(files);
+    ASSERT_EQ(rows.size(), 101u);
+    expectRow(rows.back(), row(u"u100"_s, u"5"_s, u"木"_s));
+    EXPECT_LT(files.bytesRead, numberedRecords(101).size() + 64 * 1024);
+  }
+  {
+    SCOPED_TRACE("a record, then a gigabyte without a line end: the record, and no more than the bound read");
+    writeFile(quoted("a", "1", ""));
+    QFile file(recordFile());
+    ASSERT_TRUE(file.resize(qint64{1} << 30));  // a sparse tail of zero bytes
+    TestFiles files;
+    const std::vector<CharacterRow> rows = readThrough(files);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(files.bytesRead, kMaxRecordFileBytes);
+  }
+}
+
+TEST_F(RecordFolder, ReadingInSmallPiecesReadsTheSameRecords) {
+  const QByteArray contents[] = {
+      "\"a,b\",\"1\",\"c\"\r\n\"d\"\r\"e\"\n\r\n\r\"f\",\"2\"",
+      numberedRecords(5) + QByteArray(kMaxRecordLineBytes + 1, 'x') + "\r\n" + QByteArray(kMaxRecordLineBytes, 'y') +
+          "\r" + quoted(kZhui, "8", kFire),
+  };
+  for (const QByteArray& content : contents) {
+    writeFile(content);
+    const std::vector<CharacterRow> whole = 解析自訂記錄(content);
+    for (const size_t piece : {size_t{1}, size_t{2}, size_t{7}}) {
+      SCOPED_TRACE(piece);
+      TestFiles files;
+      files.readPiece = piece;
+      const std::vector<CharacterRow> rows = readThrough(files);
+      ASSERT_EQ(rows.size(), whole.size());
+      for (size_t i = 0; i < rows.size(); ++i) expectRow(rows[i], whole[i]);
+    }
+  }
+}
+
+TEST_F(RecordFolder, AFailedReadKeepsTheWholeLinesBeforeIt) {
+  writeFile(quoted("a", "1", "") + quoted("b", "2", "") + quoted("c", "3", ""));
+  TestFiles files;
+  files.readFailsAfter = quoted("a", "1", "").size() + quoted("b", "2", "").size() + 4;
+  const std::vector<CharacterRow> rows = readThrough(files);
+  ASSERT_EQ(rows.size(), 2u);
+  expectRow(rows[1], row(u"b"_s, u"2"_s, QString()));
 }
 
 TEST_F(RecordFolder, AReloadReadsTheRecordsIntoTheSameRows) {
