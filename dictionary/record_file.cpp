@@ -125,14 +125,40 @@ void readRecords(FileLayer& files, int fd, CharacterTable& 字庫) {
   }
 }
 
-// Whether the file's last line lacks its line end, as after a hand edit or a write that was cut short.
-bool endsInsideLine(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const qint64 size = file.size();
-  char last = kLf;
-  if (size <= 0 || !file.seek(size - 1) || file.read(&last, 1) != 1) return false;
-  return last != kLf && last != kCr;
+// Whether the record must begin with a line end: the file's last line lacks its own, as after a hand edit, and
+// would run into the record, and the reader would lose one of the two. When the last byte cannot be read (a file
+// that is writable only) the line end goes first anyway: an empty line is no record. An empty file needs none.
+bool needsLineEndFirst(FileLayer& files, int fd, off_t size) {
+  if (size == 0) return false;
+  char last = 0;
+  ssize_t got = 0;
+  do {
+    got = files.pread(fd, &last, 1, size - 1);
+  } while (got < 0 && errno == EINTR);
+  return got != 1 || (last != kCr && last != kLf);
+}
+
+bool writeAll(FileLayer& files, int fd, const QByteArray& bytes) {
+  const char* p = bytes.constData();
+  size_t left = static_cast<size_t>(bytes.size());
+  while (left > 0) {
+    const ssize_t written = files.write(fd, p, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    p += written;
+    left -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// Cuts the open file back to its size before the save, so that a failed save leaves none of its bytes behind: a
+// half record would be a row without strokes at the next start and would make the character a duplicate.
+void cutBack(FileLayer& files, int fd, off_t size) {
+  int result = 0;
+  do {
+    result = files.ftruncate(fd, size);
+  } while (result < 0 && errno == EINTR);
+  if (result == 0) files.fsync(fd);
 }
 
 }  // namespace
@@ -203,18 +229,43 @@ void 讀取自訂記錄(CharacterTable& 字庫, const QString& 程式資料夾, 
   files.close(fd);
 }
 
-RecordWriteResult 寫入自訂記錄(const QString& 程式資料夾, const CharacterRow& 記錄) {
+RecordWriteResult 寫入自訂記錄(const QString& 程式資料夾, const CharacterRow& 記錄, FileLayer& files) {
   const std::optional<QByteArray> line = 自訂記錄行(記錄);
   if (!line) return RecordWriteResult::RefusedField;
-  const QString path = 自訂記錄檔路徑(程式資料夾);
+  const QByteArray path = QFile::encodeName(自訂記錄檔路徑(程式資料夾));
+  // Without blocking, as the reader: a FIFO in the file's place would otherwise wait for a reader for ever. For
+  // reading too where the file allows it, to see its last byte.
+  constexpr int kFlags = O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  int fd = files.open(path, O_RDWR | kFlags, 0666);
+  if (fd < 0 && errno == EACCES) fd = files.open(path, O_WRONLY | kFlags, 0666);
+  if (fd < 0) return RecordWriteResult::FileError;
+  // Only into a regular file, the only kind that start-up reads.
+  struct stat before {};
+  if (files.fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) {
+    files.close(fd);
+    return RecordWriteResult::FileError;
+  }
+
   QByteArray bytes = *line;
-  // Without its own line end the last line would run into this record, and the reader would lose one of the two.
-  if (endsInsideLine(path)) bytes.prepend("\r\n");
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return RecordWriteResult::FileError;
-  if (file.write(bytes) != bytes.size() || !file.flush()) return RecordWriteResult::FileError;
-  file.close();
-  return file.error() == QFileDevice::NoError ? RecordWriteResult::Written : RecordWriteResult::FileError;
+  if (needsLineEndFirst(files, fd, before.st_size)) bytes.prepend("\r\n");
+  // On the disk before the save is reported done; until then a failure takes every byte of it back out.
+  if (!writeAll(files, fd, bytes) || files.fsync(fd) != 0) {
+    cutBack(files, fd, before.st_size);
+    files.close(fd);
+    return RecordWriteResult::FileError;
+  }
+  if (files.close(fd) == 0) return RecordWriteResult::Written;
+
+  // The close failed and took the descriptor with it: cut back through the name, if it still is the same file.
+  fd = files.open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  if (fd >= 0) {
+    struct stat now {};
+    if (files.fstat(fd, &now) == 0 && now.st_dev == before.st_dev && now.st_ino == before.st_ino) {
+      cutBack(files, fd, before.st_size);
+    }
+    files.close(fd);
+  }
+  return RecordWriteResult::FileError;
 }
 
 }  // namespace tk

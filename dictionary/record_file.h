@@ -57,8 +57,11 @@ void 讀取自訂記錄(CharacterTable& 字庫, const QString& 程式資料夾, 
 
 enum class RecordWriteResult { Written, RefusedField, FileError };
 
-// Appends one record's line to the file, creating it when missing. Written only when the whole line reached the
-// file; a refused record writes nothing.
-RecordWriteResult 寫入自訂記錄(const QString& 程式資料夾, const CharacterRow& 記錄);
+// Appends one record's line to the file, creating it when missing, and puts a line end first when the last line
+// lacks one or the last byte cannot be read. Written only when the whole line reached the disk (written and
+// synced); a refused record writes nothing, and a failed write, sync or close cuts the file back to its size
+// before the save. Only a regular file is written to.
+RecordWriteResult 寫入自訂記錄(const QString& 程式資料夾, const CharacterRow& 記錄,
+                               FileLayer& files = systemFileLayer());
 
 }  // namespace tk

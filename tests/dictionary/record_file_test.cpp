@@ -2,6 +2,7 @@
 // including lines that the save never writes.
 #include "dictionary/record_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,12 +50,54 @@ void expectRow(const CharacterRow& have, const CharacterRow& want) {
   EXPECT_EQ(have.五行屬性, want.五行屬性);
 }
 
-// The system's files, watched: reads are counted, can be handed out in small pieces, and can break off.
+// The system's files, watched: reads are counted, can be handed out in small pieces, and can break off; a disk
+// can fill part-way through a write, a sync or a close can fail, and reading can be refused as for a write-only
+// file (the tests may run as root, whom the file's mode does not stop).
 class TestFiles : public FileLayer {
  public:
   qint64 bytesRead = 0;
   size_t readPiece = std::numeric_limits<size_t>::max();  // the most that one read hands out
   qint64 readFailsAfter = -1;                             // reads fail (EIO) once this many bytes are read
+  qint64 roomLeft = -1;  // bytes that still fit on the disk; a write beyond them fails (ENOSPC); -1 for no end
+  bool fsyncFails = false;
+  int closeFailures = 0;  // the next closes that close the file but report EIO
+  bool readingRefused = false;
+  int fsyncs = 0;
+
+  int open(const QByteArray& path, int flags, mode_t mode) override {
+    if (readingRefused && (flags & O_ACCMODE) != O_WRONLY) {
+      errno = EACCES;
+      return -1;
+    }
+    return FileLayer::open(path, flags, mode);
+  }
+  ssize_t write(int fd, const void* buffer, size_t size) override {
+    if (roomLeft == 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    if (roomLeft > 0) size = std::min(size, static_cast<size_t>(roomLeft));
+    const ssize_t written = FileLayer::write(fd, buffer, size);
+    if (roomLeft > 0 && written > 0) roomLeft -= written;
+    return written;
+  }
+  int fsync(int fd) override {
+    ++fsyncs;
+    if (fsyncFails) {
+      errno = EIO;
+      return -1;
+    }
+    return FileLayer::fsync(fd);
+  }
+  int close(int fd) override {
+    FileLayer::close(fd);
+    if (closeFailures > 0) {
+      --closeFailures;
+      errno = EIO;
+      return -1;
+    }
+    return 0;
+  }
 
   ssize_t read(int fd, void* buffer, size_t size) override {
     if (readFailsAfter >= 0 && bytesRead >= readFailsAfter) {
@@ -157,11 +200,13 @@ TEST_F(RecordFolder, SavesAppendToTheFileAndReadBackExactly) {
       row(u"a,b"_s, u"0"_s, u"金"_s),
   };
   QByteArray expected;
+  TestFiles files;
   for (const CharacterRow& record : saved) {
-    ASSERT_EQ(寫入自訂記錄(folder(), record), RecordWriteResult::Written);
+    ASSERT_EQ(寫入自訂記錄(folder(), record, files), RecordWriteResult::Written);
     expected += *自訂記錄行(record);
     ASSERT_EQ(fileBytes(), expected);
   }
+  EXPECT_EQ(files.fsyncs, std::size(saved));  // each save is on the disk before it is reported written
   const auto table = load();
   ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + std::size(saved));
   for (size_t i = 0; i < std::size(saved); ++i) {
@@ -170,14 +215,69 @@ TEST_F(RecordFolder, SavesAppendToTheFileAndReadBackExactly) {
   }
 }
 
-TEST_F(RecordFolder, ASaveAfterALastLineWithoutLineEndStartsItsOwnLine) {
-  writeFile("\"a\",\"1\",\"" + kWood + "\"");
-  ASSERT_EQ(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s)), RecordWriteResult::Written);
-  EXPECT_EQ(fileBytes(), "\"a\",\"1\",\"" + kWood + "\"\r\n" + quoted(kZhui, "8", kFire));
-  const auto table = load();
-  ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + 2);
-  expectRow(table->row(12800), row(u"a"_s, u"1"_s, u"木"_s));
-  expectRow(table->row(12801), row(u"隹"_s, u"8"_s, u"火"_s));
+TEST_F(RecordFolder, ASaveStartsItsOwnLine) {
+  const QByteArray noLineEnd = "\"a\",\"1\",\"" + kWood + "\"";
+  const QByteArray zhui = quoted(kZhui, "8", kFire);
+  const struct {
+    const char* name;
+    QByteArray before;
+    bool writeOnly;  // the last byte cannot be read: a line end goes first unless the file is empty
+    QByteArray after;
+  } cases[] = {
+      {"after a last line without line end", noLineEnd, false, noLineEnd + "\r\n" + zhui},
+      {"after a last line with its line end", quoted("a", "1", kWood), false, quoted("a", "1", kWood) + zhui},
+      {"write-only, after a last line without line end", noLineEnd, true, noLineEnd + "\r\n" + zhui},
+      {"write-only, after a last line with its line end", quoted("a", "1", kWood), true,
+       quoted("a", "1", kWood) + "\r\n" + zhui},
+      {"write-only and empty", "", true, zhui},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(c.before);
+    TestFiles files;
+    files.readingRefused = c.writeOnly;
+    ASSERT_TRUE(
+        QFile::setPermissions(recordFile(), c.writeOnly ? QFile::WriteOwner : QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_EQ(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s), files), RecordWriteResult::Written);
+    ASSERT_TRUE(QFile::setPermissions(recordFile(), QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(fileBytes(), c.after);
+    const auto table = load();
+    const int before = c.before.isEmpty() ? 0 : 1;
+    ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + before + 1);
+    if (before) expectRow(table->row(12800), row(u"a"_s, u"1"_s, u"木"_s));
+    expectRow(table->row(12800 + before), row(u"隹"_s, u"8"_s, u"火"_s));
+  }
+}
+
+TEST_F(RecordFolder, AFailedSaveCutsTheFileBackToItsBytesBefore) {
+  const QByteArray noLineEnd = "\"a\",\"1\",\"" + kWood + "\"";
+  const struct {
+    const char* name;
+    std::optional<QByteArray> before;  // nothing: no file yet
+    void (*fail)(TestFiles&);
+  } cases[] = {
+      {"the disk fills after 6 bytes", quoted("a", "1", kWood), [](TestFiles& f) { f.roomLeft = 6; }},
+      {"the disk is full", quoted("a", "1", kWood), [](TestFiles& f) { f.roomLeft = 0; }},
+      {"the disk fills after the line end put first", noLineEnd, [](TestFiles& f) { f.roomLeft = 2; }},
+      {"a new file, the disk fills after 6 bytes", std::nullopt, [](TestFiles& f) { f.roomLeft = 6; }},
+      {"the sync fails", quoted("a", "1", kWood), [](TestFiles& f) { f.fsyncFails = true; }},
+      {"the close fails", noLineEnd, [](TestFiles& f) { f.closeFailures = 1; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(recordFile());
+    if (c.before) writeFile(*c.before);
+    TestFiles files;
+    c.fail(files);
+    ASSERT_EQ(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s), files), RecordWriteResult::FileError);
+    EXPECT_EQ(fileBytes(), c.before.value_or(QByteArray()));
+    // Nothing of the failed save stays behind: saved again, the record reads back whole, once.
+    ASSERT_EQ(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s)), RecordWriteResult::Written);
+    const auto table = load();
+    const int before = c.before ? 1 : 0;
+    ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + before + 1);
+    expectRow(table->row(12800 + before), row(u"隹"_s, u"8"_s, u"火"_s));
+  }
 }
 
 TEST(RecordWrite, AnUnwritablePlaceGivesFileError) {
@@ -204,6 +304,21 @@ TEST(RecordWrite, AnUnwritablePlaceGivesFileError) {
     ASSERT_TRUE(dir.isValid());
     EXPECT_EQ(寫入自訂記錄(dir.path(), record), RecordWriteResult::FileError);
     EXPECT_FALSE(QFile::exists(自訂記錄檔路徑(dir.path())));
+  }
+  {
+    // A FIFO or a link to a device takes the file's place: neither is waited on, neither is written to, since
+    // start-up would read neither.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir().mkpath(記錄資料夾路徑(dir.path())));
+    const QString path = 自訂記錄檔路徑(dir.path());
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    alarm(60);
+    EXPECT_EQ(寫入自訂記錄(dir.path(), record), RecordWriteResult::FileError);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(u"/dev/null"_s, path));
+    EXPECT_EQ(寫入自訂記錄(dir.path(), record), RecordWriteResult::FileError);
+    alarm(0);
   }
 }
 
