@@ -2,10 +2,13 @@
 // built-in row, which scans every row before it.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "dictionary/character_table.h"
+#include "dictionary/record_file.h"
 
 namespace {
 
@@ -36,6 +39,40 @@ void BM_ReloadFilledTable(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReloadFilledTable)->Unit(benchmark::kMicrosecond);
+
+// Start-up with a record file of range(0) records, or, with range(1) set, a sparse gigabyte without a line end.
+// Reading stops once the table is full or at the bound of the bytes read, so none of them costs more than a small
+// file.
+void BM_LoadWithLargeRecordFile(benchmark::State& state) {
+  QTemporaryDir folder;
+  QDir().mkpath(tk::記錄資料夾路徑(folder.path()));
+  {
+    QFile file(tk::自訂記錄檔路徑(folder.path()));
+    if (!file.open(QIODevice::WriteOnly)) {
+      state.SkipWithError("cannot write the record file");
+      return;
+    }
+    for (int64_t i = 0; i < state.range(0); ++i)
+      file.write("\"u" + QByteArray::number(i) + "\",\"5\",\"\xA4\xEC\"\r\n");
+    if (state.range(1) != 0) file.resize(qint64{1} << 30);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto table = std::make_unique<tk::CharacterTable>();
+    state.ResumeTiming();
+    tk::載入全部字庫(*table, folder.path());
+    benchmark::DoNotOptimize(table->字庫總數());
+    state.PauseTiming();
+    table.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadWithLargeRecordFile)
+    ->Args({101, 0})
+    ->Args({1000000, 0})
+    ->Args({0, 1})
+    ->ArgNames({"records", "sparseGiB"})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_LookupPlaceholder(benchmark::State& state) {
   QTemporaryDir folder;

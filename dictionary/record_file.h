@@ -1,6 +1,9 @@
 #pragma once
 // The record file of the user's own characters: "記錄資料/PG5.bat" under the program's folder, code page 950,
 // one record per line: three fields between double quotes, separated by commas, ended by CR LF.
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -10,6 +13,24 @@
 
 namespace tk {
 
+// The system calls that read and save the record file. Each passes straight to the system; a test derives from it
+// to count what is read or to make a call fail part-way.
+class FileLayer {
+ public:
+  virtual ~FileLayer() = default;
+  virtual int open(const QByteArray& path, int flags, mode_t mode);
+  virtual int fstat(int fd, struct stat* info);
+  virtual ssize_t read(int fd, void* buffer, size_t size);
+  virtual ssize_t pread(int fd, void* buffer, size_t size, off_t offset);
+  virtual ssize_t write(int fd, const void* buffer, size_t size);
+  virtual int fsync(int fd);
+  virtual int ftruncate(int fd, off_t size);
+  virtual int close(int fd);
+};
+
+// The layer of the real program.
+FileLayer& systemFileLayer();
+
 QString 記錄資料夾路徑(const QString& 程式資料夾);  // <folder>/記錄資料
 QString 自訂記錄檔路徑(const QString& 程式資料夾);  // <folder>/記錄資料/PG5.bat
 
@@ -17,18 +38,30 @@ QString 自訂記錄檔路徑(const QString& 程式資料夾);  // <folder>/記�
 // character that code page 950 cannot hold.
 std::optional<QByteArray> 自訂記錄行(const CharacterRow& 記錄);
 
+// The longest line that can hold a record; a longer line is skipped as it is read, never held whole.
+inline constexpr qsizetype kMaxRecordLineBytes = 64 * 1024;
+// How much of the file start-up reads at most, more than 101 lines of the longest length. The saves write the 101
+// records that the table keeps in a few kilobytes; a file that goes on past this bound holds something else, and
+// start-up reads no further, however large the file.
+inline constexpr qint64 kMaxRecordFileBytes = 8 * 1024 * 1024;
+
 // The records of a whole file's bytes, one per line: a line's quoted fields (commas inside quotes kept), missing
-// fields empty, extra fields ignored; a last line without CR LF counts.
+// fields empty, extra fields ignored; a last line without CR LF counts; a line longer than kMaxRecordLineBytes is
+// none.
 std::vector<CharacterRow> 解析自訂記錄(const QByteArray& 檔案內容);
 
-// Appends the records of the file to the table (the first that fit); an unreadable file adds nothing and says
-// nothing.
-void 讀取自訂記錄(CharacterTable& 字庫, const QString& 程式資料夾);
+// Appends the records of the file to the table, read line by line, until the table is full or
+// kMaxRecordFileBytes are read; an unreadable file adds nothing and says nothing. Only a regular file is read: a FIFO,
+// a device or a folder in its place counts as a file that cannot be opened.
+void 讀取自訂記錄(CharacterTable& 字庫, const QString& 程式資料夾, FileLayer& files = systemFileLayer());
 
 enum class RecordWriteResult { Written, RefusedField, FileError };
 
-// Appends one record's line to the file, creating it when missing. Written only when the whole line reached the
-// file; a refused record writes nothing.
-RecordWriteResult 寫入自訂記錄(const QString& 程式資料夾, const CharacterRow& 記錄);
+// Appends one record's line to the file, creating it when missing, and puts a line end first when the last line
+// lacks one or the last byte cannot be read. Written only when the whole line reached the disk (written and
+// synced); a refused record writes nothing, and a failed write, sync or close cuts the file back to its size
+// before the save. Only a regular file is written to.
+RecordWriteResult 寫入自訂記錄(const QString& 程式資料夾, const CharacterRow& 記錄,
+                               FileLayer& files = systemFileLayer());
 
 }  // namespace tk

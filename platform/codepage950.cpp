@@ -72,9 +72,21 @@ std::optional<QByteArray> encodeCodePoint(char32_t codePoint) {
 }  // namespace
 
 std::optional<QByteArray> encode(const QString& text) {
+  // A character at a time: glibc's iconv skips the tag characters U+E0000 to U+E007F without failing, so a whole
+  // conversion would pass them as characters that take no bytes. A character that gives no bytes has no code.
   QByteArray out;
-  if (!encoder().convert(reinterpret_cast<const char*>(text.utf16()), static_cast<size_t>(text.size()) * 2, out))
-    return std::nullopt;
+  QByteArray one;
+  const auto* units = text.utf16();
+  const qsizetype size = text.size();
+  for (qsizetype i = 0; i < size;) {
+    const qsizetype width =
+        (QChar::isHighSurrogate(units[i]) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) ? 2 : 1;
+    if (!encoder().convert(reinterpret_cast<const char*>(units + i), static_cast<size_t>(width) * 2, one) ||
+        one.isEmpty())
+      return std::nullopt;
+    out += one;
+    i += width;
+  }
   return out;
 }
 

@@ -12,7 +12,8 @@ namespace tk::cp950 {
 // so that a key filter passes it on as it passes a Chinese character, and the box then holds "?".
 inline constexpr qint16 kNoCode = -1;
 
-// The bytes of the text, or nothing when one of its characters has no code.
+// The bytes of the text, or nothing when one of its characters has no code. A character that would take no bytes
+// (the tag characters U+E0000 to U+E007F, which iconv drops) has no code, here and in the checks below.
 std::optional<QByteArray> encode(const QString& text);
 
 // The text of the bytes; a byte sequence without a character becomes U+FFFD.

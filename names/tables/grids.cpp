@@ -1,17 +1,39 @@
 #include "names/tables/grids.h"
 
+#include <cmath>
+#include <limits>
+
 namespace tk {
 
 namespace {
 
-// The digits of a stroke number, without the blanks around them; empty when the text is no stroke number.
+// The digits of a stroke number, without the blanks around them; empty when the text is no stroke number. A run
+// of digits too long for a finite double (a row of an edited record file can hold anything) is no number either:
+// summed, it would show as "inf".
 QString strokeDigits(const QString& caption) {
   const QString digits = caption.trimmed();
   if (digits.isEmpty()) return {};
   for (const QChar c : digits) {
     if (c < u'0' || c > u'9') return {};
   }
+  // More than 309 significant digits is beyond the largest double anyway; the length test spares the conversion of
+  // a very long text.
+  qsizetype significant = digits.size();
+  for (const QChar c : digits) {
+    if (c != u'0' || significant == 1) break;
+    --significant;
+  }
+  if (significant > std::numeric_limits<double>::max_exponent10 + 1) return {};
+  bool ok = false;
+  const double value = QStringView(digits).sliced(digits.size() - significant).toDouble(&ok);
+  if (!ok || !std::isfinite(value)) return {};
   return digits;
+}
+
+// A grid's sum, or no number when it overflowed: two stroke numbers close to the largest double add up to infinity.
+std::optional<double> finiteSum(double sum) {
+  if (!std::isfinite(sum)) return std::nullopt;
+  return sum;
 }
 
 }  // namespace
@@ -59,20 +81,20 @@ GridNumbers sumGrids(const std::array<QString, 4>& strokeCaptions, const QString
   for (size_t i = 0; i < 4; ++i) strokes[i] = captionValue(strokeCaptions[i]);
   auto pair = [&](size_t a, size_t b) -> std::optional<double> {
     if (strokeCaptions[a].isEmpty() || strokeCaptions[b].isEmpty()) return std::nullopt;
-    return strokes[a] + strokes[b];
+    return finiteSum(strokes[a] + strokes[b]);
   };
 
   GridNumbers grids;
   grids.天格 = pair(0, 1);
   grids.人格 = pair(1, 2);
   grids.地格 = pair(2, 3);
-  grids.外格 = strokes[0] + strokes[3];
+  grids.外格 = finiteSum(strokes[0] + strokes[3]);
   // 總格 counts the boxes that hold a character of the name: a 佔位字 in the first or the last box is left out.
   // This rule also covers a two-character surname with a one-character given name.
   double total = strokes[1] + strokes[2];
   if (firstBox != 佔位字) total += strokes[0];
   if (lastBox != 佔位字) total += strokes[3];
-  grids.總格 = total;
+  grids.總格 = finiteSum(total);
   return grids;
 }
 

@@ -10,7 +10,8 @@ namespace tk {
 // The text a name box holds for the absent character of a one-character surname or given name.
 inline const QString 佔位字 = QStringLiteral("1");
 
-// Whether a caption holds a stroke number: decimal digits, with blanks around them allowed.
+// Whether a caption holds a stroke number: decimal digits, with blanks around them allowed, whose value is finite
+// as a double (so not a run of more than 308 digits).
 bool isStrokeNumber(const QString& caption);
 // A caption read as a number: an empty caption, or one that holds no stroke number, reads 0.
 double captionValue(const QString& caption);
@@ -23,8 +24,8 @@ QString 尾數陰陽(const QString& number);
 // number.
 QString 尾數五行(const QString& number);
 
-// The five grids of a name, in the order 天格, 人格, 地格, 總格, 外格; a grid whose condition fails has no number
-// and shows an empty caption.
+// The five grids of a name, in the order 天格, 人格, 地格, 總格, 外格; a grid whose condition fails, or whose sum
+// overflows, has no number and shows an empty caption.
 struct GridNumbers {
   std::optional<double> 天格, 人格, 地格, 總格, 外格;
 };

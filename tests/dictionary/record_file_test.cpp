@@ -2,11 +2,17 @@
 // including lines that the save never writes.
 #include "dictionary/record_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -44,6 +50,68 @@ void expectRow(const CharacterRow& have, const CharacterRow& want) {
   EXPECT_EQ(have.五行屬性, want.五行屬性);
 }
 
+// The system's files, watched: reads are counted, can be handed out in small pieces, and can break off; a disk
+// can fill part-way through a write, a sync or a close can fail, and reading can be refused as for a write-only
+// file (the tests may run as root, whom the file's mode does not stop).
+class TestFiles : public FileLayer {
+ public:
+  qint64 bytesRead = 0;
+  size_t readPiece = std::numeric_limits<size_t>::max();  // the most that one read hands out
+  qint64 readFailsAfter = -1;                             // reads fail (EIO) once this many bytes are read
+  qint64 roomLeft = -1;  // bytes that still fit on the disk; a write beyond them fails (ENOSPC); -1 for no end
+  bool fsyncFails = false;
+  int closeFailures = 0;  // the next closes that close the file but report EIO
+  bool readingRefused = false;
+  int fsyncs = 0;
+
+  int open(const QByteArray& path, int flags, mode_t mode) override {
+    if (readingRefused && (flags & O_ACCMODE) != O_WRONLY) {
+      errno = EACCES;
+      return -1;
+    }
+    return FileLayer::open(path, flags, mode);
+  }
+  ssize_t write(int fd, const void* buffer, size_t size) override {
+    if (roomLeft == 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    if (roomLeft > 0) size = std::min(size, static_cast<size_t>(roomLeft));
+    const ssize_t written = FileLayer::write(fd, buffer, size);
+    if (roomLeft > 0 && written > 0) roomLeft -= written;
+    return written;
+  }
+  int fsync(int fd) override {
+    ++fsyncs;
+    if (fsyncFails) {
+      errno = EIO;
+      return -1;
+    }
+    return FileLayer::fsync(fd);
+  }
+  int close(int fd) override {
+    FileLayer::close(fd);
+    if (closeFailures > 0) {
+      --closeFailures;
+      errno = EIO;
+      return -1;
+    }
+    return 0;
+  }
+
+  ssize_t read(int fd, void* buffer, size_t size) override {
+    if (readFailsAfter >= 0 && bytesRead >= readFailsAfter) {
+      errno = EIO;
+      return -1;
+    }
+    size = std::min(size, readPiece);
+    if (readFailsAfter >= 0) size = std::min(size, static_cast<size_t>(readFailsAfter - bytesRead));
+    const ssize_t got = FileLayer::read(fd, buffer, size);
+    if (got > 0) bytesRead += got;
+    return got;
+  }
+};
+
 class RecordFolder : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -64,8 +132,22 @@ class RecordFolder : public ::testing::Test {
   }
   std::unique_ptr<CharacterTable> load() const {
     auto table = std::make_unique<CharacterTable>();
+    // A load that waits (on a FIFO) or never ends (on /dev/zero) ends the test program instead of hanging it.
+    alarm(60);
     載入全部字庫(*table, folder());
+    alarm(0);
     return table;
+  }
+  // The user's rows that the file gives through the layer, read into a table as the built-in rows leave it.
+  std::vector<CharacterRow> readThrough(FileLayer& files) const {
+    auto table = std::make_unique<CharacterTable>();
+    table->set字庫總數(CharacterTable::kBuiltInRows);
+    alarm(60);
+    讀取自訂記錄(*table, folder(), files);
+    alarm(0);
+    std::vector<CharacterRow> rows;
+    for (int r = CharacterTable::kBuiltInRows; r < table->字庫總數(); ++r) rows.push_back(table->row(r));
+    return rows;
   }
 
  private:
@@ -90,9 +172,12 @@ TEST(RecordLine, HasTheExactBytesOfTheFormat) {
 
 TEST_F(RecordFolder, RefusedFieldsWriteNothing) {
   const QString noCode = QString::fromUcs4(U"\U0001F600", 1);
+  // A tag character is silently dropped by iconv: written, the field would read back as something else.
+  const QString tag = QString::fromUcs4(U"\U000E0000", 1);
   const CharacterRow refused[] = {
-      row(u"\""_s, u"8"_s, u"火"_s), row(u"隹"_s, u"8\r"_s, u"火"_s), row(u"隹"_s, u"8"_s, u"火\n"_s),
-      row(u"a\"b"_s, u"8"_s, u""_s), row(noCode, u"8"_s, u"火"_s),    row(u"隹"_s, u"8"_s, noCode),
+      row(u"\""_s, u"8"_s, u"火"_s), row(u"隹"_s, u"8\r"_s, u"火"_s),     row(u"隹"_s, u"8"_s, u"火\n"_s),
+      row(u"a\"b"_s, u"8"_s, u""_s), row(noCode, u"8"_s, u"火"_s),        row(u"隹"_s, u"8"_s, noCode),
+      row(tag, u"8"_s, u"火"_s),     row(u"隹"_s, u"8"_s + tag, u"火"_s),
   };
   for (const CharacterRow& record : refused) {
     EXPECT_EQ(自訂記錄行(record), std::nullopt);
@@ -115,11 +200,13 @@ TEST_F(RecordFolder, SavesAppendToTheFileAndReadBackExactly) {
       row(u"a,b"_s, u"0"_s, u"金"_s),
   };
   QByteArray expected;
+  TestFiles files;
   for (const CharacterRow& record : saved) {
-    ASSERT_EQ(寫入自訂記錄(folder(), record), RecordWriteResult::Written);
+    ASSERT_EQ(寫入自訂記錄(folder(), record, files), RecordWriteResult::Written);
     expected += *自訂記錄行(record);
     ASSERT_EQ(fileBytes(), expected);
   }
+  EXPECT_EQ(files.fsyncs, std::size(saved));  // each save is on the disk before it is reported written
   const auto table = load();
   ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + std::size(saved));
   for (size_t i = 0; i < std::size(saved); ++i) {
@@ -128,14 +215,69 @@ TEST_F(RecordFolder, SavesAppendToTheFileAndReadBackExactly) {
   }
 }
 
-TEST_F(RecordFolder, ASaveAfterALastLineWithoutLineEndStartsItsOwnLine) {
-  writeFile("\"a\",\"1\",\"" + kWood + "\"");
-  ASSERT_EQ(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s)), RecordWriteResult::Written);
-  EXPECT_EQ(fileBytes(), "\"a\",\"1\",\"" + kWood + "\"\r\n" + quoted(kZhui, "8", kFire));
-  const auto table = load();
-  ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + 2);
-  expectRow(table->row(12800), row(u"a"_s, u"1"_s, u"木"_s));
-  expectRow(table->row(12801), row(u"隹"_s, u"8"_s, u"火"_s));
+TEST_F(RecordFolder, ASaveStartsItsOwnLine) {
+  const QByteArray noLineEnd = "\"a\",\"1\",\"" + kWood + "\"";
+  const QByteArray zhui = quoted(kZhui, "8", kFire);
+  const struct {
+    const char* name;
+    QByteArray before;
+    bool writeOnly;  // the last byte cannot be read: a line end goes first unless the file is empty
+    QByteArray after;
+  } cases[] = {
+      {"after a last line without line end", noLineEnd, false, noLineEnd + "\r\n" + zhui},
+      {"after a last line with its line end", quoted("a", "1", kWood), false, quoted("a", "1", kWood) + zhui},
+      {"write-only, after a last line without line end", noLineEnd, true, noLineEnd + "\r\n" + zhui},
+      {"write-only, after a last line with its line end", quoted("a", "1", kWood), true,
+       quoted("a", "1", kWood) + "\r\n" + zhui},
+      {"write-only and empty", "", true, zhui},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(c.before);
+    TestFiles files;
+    files.readingRefused = c.writeOnly;
+    ASSERT_TRUE(
+        QFile::setPermissions(recordFile(), c.writeOnly ? QFile::WriteOwner : QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_EQ(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s), files), RecordWriteResult::Written);
+    ASSERT_TRUE(QFile::setPermissions(recordFile(), QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(fileBytes(), c.after);
+    const auto table = load();
+    const int before = c.before.isEmpty() ? 0 : 1;
+    ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + before + 1);
+    if (before) expectRow(table->row(12800), row(u"a"_s, u"1"_s, u"木"_s));
+    expectRow(table->row(12800 + before), row(u"隹"_s, u"8"_s, u"火"_s));
+  }
+}
+
+TEST_F(RecordFolder, AFailedSaveCutsTheFileBackToItsBytesBefore) {
+  const QByteArray noLineEnd = "\"a\",\"1\",\"" + kWood + "\"";
+  const struct {
+    const char* name;
+    std::optional<QByteArray> before;  // nothing: no file yet
+    void (*fail)(TestFiles&);
+  } cases[] = {
+      {"the disk fills after 6 bytes", quoted("a", "1", kWood), [](TestFiles& f) { f.roomLeft = 6; }},
+      {"the disk is full", quoted("a", "1", kWood), [](TestFiles& f) { f.roomLeft = 0; }},
+      {"the disk fills after the line end put first", noLineEnd, [](TestFiles& f) { f.roomLeft = 2; }},
+      {"a new file, the disk fills after 6 bytes", std::nullopt, [](TestFiles& f) { f.roomLeft = 6; }},
+      {"the sync fails", quoted("a", "1", kWood), [](TestFiles& f) { f.fsyncFails = true; }},
+      {"the close fails", noLineEnd, [](TestFiles& f) { f.closeFailures = 1; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(recordFile());
+    if (c.before) writeFile(*c.before);
+    TestFiles files;
+    c.fail(files);
+    ASSERT_EQ(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s), files), RecordWriteResult::FileError);
+    EXPECT_EQ(fileBytes(), c.before.value_or(QByteArray()));
+    // Nothing of the failed save stays behind: saved again, the record reads back whole, once.
+    ASSERT_EQ(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s)), RecordWriteResult::Written);
+    const auto table = load();
+    const int before = c.before ? 1 : 0;
+    ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + before + 1);
+    expectRow(table->row(12800 + before), row(u"隹"_s, u"8"_s, u"火"_s));
+  }
 }
 
 TEST(RecordWrite, AnUnwritablePlaceGivesFileError) {
@@ -163,11 +305,26 @@ TEST(RecordWrite, AnUnwritablePlaceGivesFileError) {
     EXPECT_EQ(寫入自訂記錄(dir.path(), record), RecordWriteResult::FileError);
     EXPECT_FALSE(QFile::exists(自訂記錄檔路徑(dir.path())));
   }
+  {
+    // A FIFO or a link to a device takes the file's place: neither is waited on, neither is written to, since
+    // start-up would read neither.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir().mkpath(記錄資料夾路徑(dir.path())));
+    const QString path = 自訂記錄檔路徑(dir.path());
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    alarm(60);
+    EXPECT_EQ(寫入自訂記錄(dir.path(), record), RecordWriteResult::FileError);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(u"/dev/null"_s, path));
+    EXPECT_EQ(寫入自訂記錄(dir.path(), record), RecordWriteResult::FileError);
+    alarm(0);
+  }
 }
 
 struct ReadCase {
   const char* name;
-  enum Kind { NoFile, Bytes, FolderInItsPlace } kind;
+  enum Kind { NoFile, Bytes, LinkToBytes, FolderInItsPlace, FifoInItsPlace, LinkToDevice } kind;
   QByteArray content;
   int userRows;
   std::vector<std::pair<int, CharacterRow>> rows;  // rows to check, numbered from 12800
@@ -212,24 +369,118 @@ TEST_F(RecordFolder, LoadReadsOneRecordPerLine) {
        quoted(kOne, "9", "\xA4\xF4"),
        1,
        {{0, row(u"一"_s, u"9"_s, u"水"_s)}}},
+      {"a line over 64 KiB is skipped, the lines around it are read",
+       ReadCase::Bytes,
+       quoted("a", "1", "") + QByteArray(kMaxRecordLineBytes + 1, 'x') + "\r\n" + quoted("b", "2", ""),
+       2,
+       {{0, row(u"a"_s, u"1"_s, QString())}, {1, row(u"b"_s, u"2"_s, QString())}}},
+      {"a line of 64 KiB is read",
+       ReadCase::Bytes,
+       QByteArray(kMaxRecordLineBytes, 'x') + "\r\n",
+       1,
+       {{0, row(QString(kMaxRecordLineBytes, u'x'), QString(), QString())}}},
+      {"a long last line without line end is skipped too",
+       ReadCase::Bytes,
+       quoted("a", "1", "") + QByteArray(3 * kMaxRecordLineBytes, 'x'),
+       1,
+       {{0, row(u"a"_s, u"1"_s, QString())}}},
+      {"a link to a record file is read",
+       ReadCase::LinkToBytes,
+       quoted(kZhui, "8", kFire),
+       1,
+       {{0, row(u"隹"_s, u"8"_s, u"火"_s)}}},
       {"unreadable file", ReadCase::FolderInItsPlace, {}, 0, {}},
+      {"a FIFO in its place is not waited on", ReadCase::FifoInItsPlace, {}, 0, {}},
+      {"a link to /dev/zero in its place is not read", ReadCase::LinkToDevice, {}, 0, {}},
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.name);
     QFile::remove(recordFile());
     QDir(recordFile()).removeRecursively();
+    const QString elsewhere = folder() + u"/elsewhere.bat"_s;
+    QFile::remove(elsewhere);
     if (c.kind == ReadCase::Bytes) writeFile(c.content);
+    if (c.kind == ReadCase::LinkToBytes) {
+      QFile file(elsewhere);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      ASSERT_EQ(file.write(c.content), c.content.size());
+      file.close();
+      ASSERT_TRUE(QFile::link(elsewhere, recordFile()));
+    }
     if (c.kind == ReadCase::FolderInItsPlace) {
       ASSERT_TRUE(QDir().mkpath(recordFile()));
+    }
+    if (c.kind == ReadCase::FifoInItsPlace) {
+      ASSERT_EQ(mkfifo(QFile::encodeName(recordFile()).constData(), 0600), 0);
+    }
+    if (c.kind == ReadCase::LinkToDevice) {
+      ASSERT_TRUE(QFile::link(u"/dev/zero"_s, recordFile()));
     }
 
     const auto table = load();
     ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + c.userRows);
     for (const auto& [offset, want] : c.rows) expectRow(table->row(CharacterTable::kBuiltInRows + offset), want);
+    if (c.kind == ReadCase::FifoInItsPlace || c.kind == ReadCase::LinkToDevice) {
+      // Not a byte is read from them.
+      TestFiles files;
+      EXPECT_TRUE(readThrough(files).empty());
+      EXPECT_EQ(files.bytesRead, 0);
+    }
     // Built-in rows come first: the lookup of a character that is also built in finds the built-in row.
     EXPECT_EQ(table->lookup(u"一"_s), 1);
     EXPECT_EQ(table->lookup(u"1"_s), 12799);
   }
+}
+
+TEST_F(RecordFolder, ReadingStopsOnceTheTableIsFullOrTheFileGoesOnTooLong) {
+  {
+    SCOPED_TRACE("10,000 records: the first 101, and little of the rest read");
+    writeFile(numberedRecords(10000));
+    TestFiles files;
+    const std::vector<CharacterRow> rows = readThrough(files);
+    ASSERT_EQ(rows.size(), 101u);
+    expectRow(rows.back(), row(u"u100"_s, u"5"_s, u"木"_s));
+    EXPECT_LT(files.bytesRead, numberedRecords(101).size() + 64 * 1024);
+  }
+  {
+    SCOPED_TRACE("a record, then a gigabyte without a line end: the record, and no more than the bound read");
+    writeFile(quoted("a", "1", ""));
+    QFile file(recordFile());
+    ASSERT_TRUE(file.resize(qint64{1} << 30));  // a sparse tail of zero bytes
+    TestFiles files;
+    const std::vector<CharacterRow> rows = readThrough(files);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(files.bytesRead, kMaxRecordFileBytes);
+  }
+}
+
+TEST_F(RecordFolder, ReadingInSmallPiecesReadsTheSameRecords) {
+  const QByteArray contents[] = {
+      "\"a,b\",\"1\",\"c\"\r\n\"d\"\r\"e\"\n\r\n\r\"f\",\"2\"",
+      numberedRecords(5) + QByteArray(kMaxRecordLineBytes + 1, 'x') + "\r\n" + QByteArray(kMaxRecordLineBytes, 'y') +
+          "\r" + quoted(kZhui, "8", kFire),
+  };
+  for (const QByteArray& content : contents) {
+    writeFile(content);
+    const std::vector<CharacterRow> whole = 解析自訂記錄(content);
+    for (const size_t piece : {size_t{1}, size_t{2}, size_t{7}}) {
+      SCOPED_TRACE(piece);
+      TestFiles files;
+      files.readPiece = piece;
+      const std::vector<CharacterRow> rows = readThrough(files);
+      ASSERT_EQ(rows.size(), whole.size());
+      for (size_t i = 0; i < rows.size(); ++i) expectRow(rows[i], whole[i]);
+    }
+  }
+}
+
+TEST_F(RecordFolder, AFailedReadKeepsTheWholeLinesBeforeIt) {
+  writeFile(quoted("a", "1", "") + quoted("b", "2", "") + quoted("c", "3", ""));
+  TestFiles files;
+  files.readFailsAfter = quoted("a", "1", "").size() + quoted("b", "2", "").size() + 4;
+  const std::vector<CharacterRow> rows = readThrough(files);
+  ASSERT_EQ(rows.size(), 2u);
+  expectRow(rows[1], row(u"b"_s, u"2"_s, QString()));
 }
 
 TEST_F(RecordFolder, AReloadReadsTheRecordsIntoTheSameRows) {

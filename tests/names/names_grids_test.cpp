@@ -32,6 +32,9 @@ class NamesGridsTest : public QObject {
     QTest::newRow("fraction") << "2.5"
                               << ""
                               << "";
+    // Too many digits for a finite double: read as a number, it would be infinite.
+    QTest::newRow("a million digits") << QString(1000000, u'9') << ""
+                                      << "";
   }
 
   void lastDigit() {
@@ -40,7 +43,24 @@ class NamesGridsTest : public QObject {
     QFETCH(QString, element);
     QCOMPARE(tk::尾數陰陽(number), yinYang);
     QCOMPARE(tk::尾數五行(number), element);
+    QCOMPARE(tk::isStrokeNumber(number), !yinYang.isEmpty());
     QCOMPARE(tk::captionValue(number), yinYang.isEmpty() ? 0.0 : number.trimmed().toDouble());
+  }
+
+  // No grid shows "inf": a stroke text beyond a double counts 0 like any text that is no number, and a sum that
+  // overflows has no number.
+  void hugeStrokeTextsGiveNoInfiniteGrid() {
+    const QString million(1000000, u'9');
+    const QString nearMax(308, u'9');  // finite, but two of them add up to infinity
+    const tk::GridNumbers a = tk::sumGrids({million, "5", "6", million}, "張", "明");
+    QCOMPARE(a.天格, std::optional<double>(5));
+    QCOMPARE(a.地格, std::optional<double>(6));
+    QCOMPARE(a.外格, std::optional<double>(0));
+    QCOMPARE(a.總格, std::optional<double>(11));
+    const tk::GridNumbers b = tk::sumGrids({nearMax, nearMax, "", ""}, "張", "1");
+    QCOMPARE(b.天格, std::nullopt);
+    QCOMPARE(b.總格, std::nullopt);
+    QCOMPARE(b.外格, std::optional<double>(nearMax.toDouble()));
   }
 
   void strokeItems() {

@@ -76,6 +76,8 @@ class TextBoxTest : public QObject {
     QTest::newRow("traditional") << QStringLiteral("張王") << 0 << QStringLiteral("張王");
     QTest::newRow("simplified") << QStringLiteral("张") << 0 << QStringLiteral("?");
     QTest::newRow("emoji is one ?") << QStringLiteral("a😀b") << 0 << QStringLiteral("a?b");
+    QTest::newRow("tag character, which takes no bytes")
+        << QString::fromUcs4(U"a\U000E0041b", 3) << 0 << QStringLiteral("a?b");
     QTest::newRow("compatibility ideograph") << QString(QChar(0xFA0C)) << 0 << QString(QChar(0xFA0C));
     QTest::newRow("one character") << QStringLiteral("張三") << 1 << QStringLiteral("張");
     QTest::newRow("one character, no half pair") << QStringLiteral("😀張") << 1 << QStringLiteral("?");
@@ -101,6 +103,8 @@ class TextBoxTest : public QObject {
     QTest::newRow("Chinese") << QStringLiteral("張") << int(Qt::Key_unknown) << 0 << int(k張);
     QTest::newRow("outside code page") << QStringLiteral("张") << int(Qt::Key_unknown) << 0 << int(cp950::kNoCode);
     QTest::newRow("emoji") << QStringLiteral("😀") << int(Qt::Key_unknown) << 0 << int(cp950::kNoCode);
+    QTest::newRow("tag character") << QString::fromUcs4(U"\U000E007F", 1) << int(Qt::Key_unknown) << 0
+                                   << int(cp950::kNoCode);
     QTest::newRow("Ctrl+A") << QStringLiteral("\x01") << int(Qt::Key_A) << int(Qt::ControlModifier) << 1;
     QTest::newRow("Ctrl+V") << QStringLiteral("\x16") << int(Qt::Key_V) << int(Qt::ControlModifier) << 22;
     QTest::newRow("Backspace") << QStringLiteral("\b") << int(Qt::Key_Backspace) << 0 << 8;
