@@ -6,6 +6,7 @@
 #include <QSet>
 #include <functional>
 
+#include "hand/tables/nail_text.h"
 #include "judgments/tables/three_talent_table.h"
 #include "platform/codepage950.h"
 
@@ -21,6 +22,7 @@ struct TableShape {
 
 const TableShape kShapes[] = {
     {tk::三才判斷文字表, 125, 1, 2, 7, 31, true},
+    {tk::指甲解說文字表, 1, 58, 58, 0, 42, false},
 };
 
 TEST(TableShapes, EveryTableHasItsShape) {
