@@ -1,0 +1,61 @@
+// The last-digit rules and the reading of stroke captions, apart from any window.
+#include "names/tables/grids.h"
+
+#include <gtest/gtest.h>
+
+#include <QList>
+
+namespace {
+
+std::string text(const QString& s) { return s.size() > 20 ? s.left(20).toStdString() + "…" : s.toStdString(); }
+
+TEST(Grids, LastDigitGivesYinYangAndElement) {
+  struct Case {
+    QString number, yinYang, element;
+  };
+  QList<Case> cases;
+  const char* elements[] = {"水", "木", "木", "火", "火", "土", "土", "金", "金", "水"};
+  for (int digit = 0; digit <= 9; ++digit) {
+    cases.append({QString::number(110 + digit), QString::fromUtf8(digit % 2 == 0 ? "陰" : "陽"),
+                  QString::fromUtf8(elements[digit])});
+  }
+  cases.append({QStringLiteral(" 8 "), QStringLiteral("陰"), QStringLiteral("金")});  // blanks around
+  for (const QString& none : {QString(), QStringLiteral("火"), QStringLiteral("-3"), QStringLiteral("2.5"),
+                              // Too many digits for a finite double: read as a number, it would be infinite.
+                              QString(1000000, u'9')}) {
+    cases.append({none, QString(), QString()});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(text(c.number));
+    EXPECT_EQ(tk::尾數陰陽(c.number), c.yinYang);
+    EXPECT_EQ(tk::尾數五行(c.number), c.element);
+    EXPECT_EQ(tk::isStrokeNumber(c.number), !c.yinYang.isEmpty());
+    EXPECT_EQ(tk::captionValue(c.number), c.yinYang.isEmpty() ? 0.0 : c.number.trimmed().toDouble());
+  }
+}
+
+// No grid shows "inf": a stroke text beyond a double counts 0 like any text that is no number, and a sum that
+// overflows has no number.
+TEST(Grids, HugeStrokeTextsGiveNoInfiniteGrid) {
+  const QString million(1000000, u'9');
+  const QString nearMax(308, u'9');  // finite, but two of them add up to infinity
+  const tk::GridNumbers a = tk::sumGrids({million, "5", "6", million}, "張", "明");
+  EXPECT_EQ(a.天格, std::optional<double>(5));
+  EXPECT_EQ(a.地格, std::optional<double>(6));
+  EXPECT_EQ(a.外格, std::optional<double>(0));
+  EXPECT_EQ(a.總格, std::optional<double>(11));
+  const tk::GridNumbers b = tk::sumGrids({nearMax, nearMax, "", ""}, "張", "1");
+  EXPECT_EQ(b.天格, std::nullopt);
+  EXPECT_EQ(b.總格, std::nullopt);
+  EXPECT_EQ(b.外格, std::optional<double>(nearMax.toDouble()));
+}
+
+TEST(Grids, StrokeItems) {
+  EXPECT_EQ(tk::strokeItemNumber("1畫"), std::optional<int>(1));
+  EXPECT_EQ(tk::strokeItemNumber("31畫"), std::optional<int>(31));
+  for (const char* other : {"筆劃", "0畫", "32畫", "08畫", "8", ""}) {
+    EXPECT_FALSE(tk::strokeItemNumber(QString::fromUtf8(other))) << other;
+  }
+}
+
+}  // namespace
