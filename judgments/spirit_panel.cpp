@@ -15,7 +15,8 @@ constexpr int kColumn = 360;
 // The line the bars stand on: a bar grows upwards from it, 240 twips for each grid that counts.
 constexpr int kBarBase = 1680;
 constexpr int kBarStep = 240;
-// Where a one-line explanation stands; the two-line ones stand a line higher, so both end above the frame.
+// Where a one-line explanation stands; a two-line one stands 120 twips higher, so that its second line still ends
+// well above the frame.
 constexpr int kExplanationTop = 2760;
 constexpr int kTwoLineExplanationTop = 2640;
 
