@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "hand/tables/nail_text.h"
+#include "judgments/tables/attribute_explanations.h"
+#include "judgments/tables/spirit_table.h"
 #include "judgments/tables/three_talent_table.h"
 #include "platform/codepage950.h"
 
@@ -23,6 +25,8 @@ struct TableShape {
 const TableShape kShapes[] = {
     {tk::三才判斷文字表, 125, 1, 2, 7, 31, true},
     {tk::指甲解說文字表, 1, 58, 58, 0, 42, false},
+    {tk::靈動屬性文字表, 27, 1, 1, 2, 2, true},
+    {tk::屬性解說文字表, 27, 1, 2, 13, 51, true},
 };
 
 TEST(TableShapes, EveryTableHasItsShape) {

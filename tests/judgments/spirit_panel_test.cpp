@@ -1,0 +1,373 @@
+// The spirit-of-numbers panel: its design, the chart that its button counts from the five grids, and the
+// explanations that follow the pointer over the attribute names.
+#include "judgments/spirit_panel.h"
+
+#include <QtTest>
+
+#include "judgments/tables/attribute_explanations.h"
+#include "names/name_section_fixture.h"
+#include "platform/twips.h"
+
+using tk::Label;
+using tk::SpiritPanel;
+using tk::testing::NameSection;
+
+namespace {
+
+struct SpiritSection : NameSection {
+  SpiritPanel* spirit = window->數理靈動窗;
+
+  // The section open with the middle boxes filled, so that the judgment buttons are uncovered.
+  bool openWithName() {
+    if (!open()) return false;
+    enterName({"1", "林", "大", "1"});
+    return !panel->遮掩二->isVisible();
+  }
+  // Sets the five grid captions as name entry leaves them.
+  void setGrids(const QStringList& grids) {
+    tk::Label* labels[] = {panel->天格, panel->人格, panel->地格, panel->總格, panel->外格};
+    for (int i = 0; i < 5; ++i) labels[i]->setCaption(grids.value(i));
+  }
+  // The button's Click, as the user gives it when the marker does not lie over the button.
+  void chart() { emit panel->數理靈動紐->Click(); }
+  QList<int> counts() const {
+    QList<int> result;
+    for (const Label* count : spirit->數理靈動) result << count->Caption().toInt();
+    return result;
+  }
+  QPoint inPanel(double x, double y) const { return spirit->mapTo(window.get(), tk::pxPoint(x, y)); }
+};
+
+// Every bar stands on the base line, 240 twips high for each count; a count that is no chart's leaves the design's
+// thin line.
+QString barMismatches(const SpiritPanel* p, const QList<int>& counts) {
+  QStringList wrong;
+  for (int k = 0; k < 27; ++k) {
+    const tk::Shape* bar = p->劑量[k];
+    const int height = counts[k] < 0 ? 15 : counts[k] * 240;
+    const int top = counts[k] < 0 ? 1680 : 1680 - height;
+    if (bar->Height() != height || bar->Top() != top || bar->Left() != 960 + 360 * k || bar->Width() != 255) {
+      wrong << QStringLiteral("劑量(%1) %2,%3 %4×%5")
+                   .arg(k)
+                   .arg(bar->Left())
+                   .arg(bar->Top())
+                   .arg(bar->Width())
+                   .arg(bar->Height());
+    }
+  }
+  return wrong.join(QStringLiteral("; "));
+}
+
+const QList<int> kDesignState(27, -1);
+// 天格 16, 人格 23, 地格 17, 總格 32, 外格 10.
+const QList<int> kExampleCounts{2, 2, 2, 1, 2, 0, 1, 1, 2, 2, 1, 0, 2, 2, 2, 0, 1, 1, 1, 1, 0, 1, 2, 2, 1, 0, 0};
+
+}  // namespace
+
+class SpiritPanelTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void panelHasItsDesign() {
+    SpiritSection s;
+    QVERIFY(s.open());
+    SpiritPanel* p = s.spirit;
+    QVERIFY(p->isHidden());
+    QCOMPARE(p->geometry(), QRect(16, 376, 761, 225));
+
+    const QColor red(192, 0, 0);
+    QCOMPARE(p->findChild<tk::Shape*>("Shape6"), p->Shape6);
+    QCOMPARE(QRect(p->Shape6->Left(), p->Shape6->Top(), p->Shape6->Width(), p->Shape6->Height()),
+             QRect(120, 120, 11175, 3135));
+    QCOMPARE(p->Shape6->BorderWidth(), 3);
+    QCOMPARE(p->findChild<tk::Line*>("Line2(3)"), p->Line2);
+    QCOMPARE(QLine(p->Line2->X1(), p->Line2->Y1(), p->Line2->X2(), p->Line2->Y2()), QLine(120, 2520, 11280, 2520));
+    QCOMPARE(p->Line2->BorderWidth(), 3);
+    const QPoint squares[] = {{120, 240}, {240, 120}, {11040, 120}, {11160, 240}};
+    for (int i = 0; i < 4; ++i) {
+      const tk::Shape* square = p->findChild<tk::Shape*>(QStringLiteral("Shape5(%1)").arg(10 + i));
+      QVERIFY(square);
+      QCOMPARE(QRect(square->Left(), square->Top(), square->Width(), square->Height()),
+               QRect(squares[i], QSize(135, 135)));
+      QCOMPARE(square->BorderColor(), red);
+      QCOMPARE(square->BorderWidth(), 2);
+    }
+
+    const QString wrongBars = barMismatches(p, kDesignState);
+    QVERIFY2(wrongBars.isEmpty(), qPrintable(wrongBars));
+    for (int k = 0; k < 27; ++k) {
+      QCOMPARE(p->findChild<tk::Shape*>(QStringLiteral("劑量(%1)").arg(k)), p->劑量[k]);
+      QCOMPARE(p->劑量[k]->FillColor(), red);
+      const Label* count = p->findChild<Label*>(QStringLiteral("數理靈動(%1)").arg(k));
+      QCOMPARE(count, p->數理靈動[k]);
+      QVERIFY(count->isHidden());
+      QCOMPARE(count->Caption(), QStringLiteral("0"));
+      QCOMPARE(QPoint(count->Left(), count->Top()), QPoint(1080 + 360 * k, 240));
+    }
+
+    // The names stand in one row, each in its bar's column, between the base line and the divider.
+    const QString names = QStringLiteral(
+        "首領財運溫和女德蔭家能藝愛嬌風流好色喪偶寡婦美貌雙妻晚婚病弱破壞孤獨敗家柔弱傷身養子短命劍難流血遭難發狂自殺");
+    for (int i = 1; i <= 27; ++i) {
+      const Label* name = p->findChild<Label*>(QStringLiteral("屬性(%1)").arg(i));
+      QCOMPARE(name, p->屬性[i]);
+      QCOMPARE(name->Caption(), names.mid(2 * (i - 1), 1) + "\r\n" + names.mid(2 * (i - 1) + 1, 1));
+      QCOMPARE(name->font().family(), QStringLiteral("AR PL UMing TW"));
+      QCOMPARE(name->font().pixelSize(), 16);  // 12 pt
+      QVERIFY(!name->isHidden());
+      QCOMPARE(QPoint(name->Left(), name->Top()), QPoint(960 + 360 * (i - 1), 1800));
+      QVERIFY2(name->geometry().right() < tk::px(960 + 360 * i), qPrintable(name->objectName()));
+      QVERIFY2(name->geometry().bottom() < tk::px(2520) - 1, qPrintable(name->objectName()));
+    }
+
+    QCOMPARE(p->findChild<Label*>("數理解說"), p->數理解說);
+    QCOMPARE(QPoint(p->數理解說->Left(), p->數理解說->Top()), QPoint(360, 2760));
+    QCOMPARE(p->數理解說->Caption(), QString());
+    QCOMPARE(p->數理解說->Tag(), QStringLiteral("0"));
+    QCOMPARE(p->數理解說->font().family(), QStringLiteral("AR PL UMing TW"));
+    QCOMPARE(p->數理解說->font().pixelSize(), 16);
+    QVERIFY(p->數理解說->font().bold());
+  }
+
+  void chartCountsTheFiveGrids_data() {
+    QTest::addColumn<QStringList>("grids");  // 天格, 人格, 地格, 總格, 外格 as their captions hold them
+    QTest::addColumn<QList<int>>("counts");
+    QTest::newRow("16 23 17 32 10") << QStringList{"16", "23", "17", "32", "10"} << kExampleCounts;
+    QList<int> all34(27, 0);
+    for (int k : {9, 13, 14, 16, 21, 23, 24, 25, 26}) all34[k] = 5;
+    QTest::newRow("all five 34") << QStringList{"34", "34", "34", "34", "34"} << all34;
+    QTest::newRow("all empty") << QStringList{"", "", "", "", ""} << QList<int>(27, 0);
+    QTest::newRow("1 and 63 and above") << QStringList{"1", "63", "1", "64", "100"} << QList<int>(27, 0);
+    QList<int> one3(27, 0);
+    for (int k : {0, 4, 22}) one3[k] = 1;
+    QTest::newRow("one grid counts") << QStringList{"3", "", "", "", ""} << one3;
+  }
+
+  void chartCountsTheFiveGrids() {
+    QFETCH(QStringList, grids);
+    QFETCH(QList<int>, counts);
+    SpiritSection s;
+    QVERIFY(s.openWithName());
+    s.setGrids(grids);
+    s.chart();
+    QCOMPARE(s.counts(), counts);
+    QCOMPARE(QList<int>(s.spirit->靈動計數.begin(), s.spirit->靈動計數.end()), counts);
+    const QString wrong = barMismatches(s.spirit, counts);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY(s.spirit->isVisible());
+    // A second click on the same grids counts afresh: the same chart, never a sum.
+    s.chart();
+    QCOMPARE(s.counts(), counts);
+  }
+
+  // A name typed in: the button's click through the window counts the grids name entry formed, before the panel
+  // shows, and the bars stand on the base line.
+  void clickChartsTheNameBeforeThePanelShows() {
+    SpiritSection s;
+    QVERIFY(s.open());
+    s.enterName({"姜", "宋", "錢", "1"});
+    const QStringList grids{s.panel->天格->Caption(), s.panel->人格->Caption(), s.panel->地格->Caption(),
+                            s.panel->總格->Caption(), s.panel->外格->Caption()};
+    QCOMPARE(grids, (QStringList{"16", "23", "17", "32", "10"}));
+
+    QList<int> heightsWhenShown;
+    struct ShowWatch : QObject {
+      SpiritPanel* panel;
+      QList<int>* heights;
+      ShowWatch(SpiritPanel* p, QList<int>* h) : panel(p), heights(h) {}
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+          for (const tk::Shape* bar : panel->劑量) *heights << bar->Height() / 240;
+        }
+        return false;
+      }
+    } watch(s.spirit, &heightsWhenShown);
+    s.spirit->installEventFilter(&watch);
+
+    s.click(s.panel->數理靈動紐);
+    QVERIFY(s.spirit->isVisible());
+    QCOMPARE(s.panel->查詢外框->Top(), 3480);
+    QCOMPARE(heightsWhenShown, kExampleCounts);
+    QCOMPARE(s.counts(), kExampleCounts);
+
+    // The bars as painted (their rounded edges are drawn smooth, so red is near RGB(192,0,0)).
+    const QImage shot = s.spirit->grab().toImage();
+    auto isRed = [&](int k, int y) {
+      const QColor c = shot.pixelColor(tk::px(960 + 360 * k) + 8, y);
+      return qAbs(c.red() - 192) < 8 && c.green() < 8 && c.blue() < 8;
+    };
+    const int base = tk::px(1680);
+    QVERIFY(isRed(0, base - 1) && isRed(0, base - 31) && !isRed(0, base - 33) && !isRed(0, base));  // 首領, 2
+    QVERIFY(isRed(3, base - 1) && isRed(3, base - 15) && !isRed(3, base - 17));                     // 女德, 1
+    QVERIFY(!isRed(5, base - 1));                                                                   // 能藝, 0
+    // The 暗框 outlines, as on the other judgment panels.
+    for (int ring = 0; ring < 3; ++ring) QCOMPARE(shot.pixelColor(ring, 100), QColor(38, 38, 38));
+    QCOMPARE(shot.pixelColor(3, 100), QColor(255, 250, 177));
+  }
+
+  void withoutTheMiddleCharactersTheLastChartStays_data() {
+    QTest::addColumn<bool>("chartedBefore");
+    QTest::addColumn<int>("emptied");  // the name box emptied before the click
+    QTest::newRow("second box, after a chart") << true << 2;
+    QTest::newRow("first box, after a chart") << true << 1;
+    QTest::newRow("no chart yet") << false << 2;
+  }
+
+  void withoutTheMiddleCharactersTheLastChartStays() {
+    QFETCH(bool, chartedBefore);
+    QFETCH(int, emptied);
+    SpiritSection s;
+    QVERIFY(s.openWithName());
+    if (chartedBefore) {
+      s.setGrids({"16", "23", "17", "32", "10"});
+      s.chart();
+      s.click(s.panel->三才之判斷);  // the panel goes behind another
+    }
+    s.panel->字[emptied]->setText(QString());
+    s.setGrids({"34", "34", "34", "34", "34"});
+    s.click(s.panel->數理靈動紐);
+
+    QVERIFY(s.spirit->isVisible());
+    QCOMPARE(s.window->children().last(), s.spirit);  // in front, the later panels included
+    const QList<int> expected = chartedBefore ? kExampleCounts : kDesignState;
+    const QString wrong = barMismatches(s.spirit, expected);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QCOMPARE(s.counts(), chartedBefore ? kExampleCounts : QList<int>(27, 0));
+  }
+
+  // Spots of the pointer: "i" the centre of 屬性(i), "i'" another point of it; "surface" the bare panel between two
+  // names, "bar", "frame", "divider", "square" and "count" (where the hidden count labels lie) the drawn and
+  // hidden things that take no pointer events; "explanation" 數理解說 itself. "press" and "release" hold and let go
+  // of the left button where the pointer is.
+  void explanationFollowsThePointer_data() {
+    QTest::addColumn<QStringList>("moves");
+    QTest::addColumn<int>("row");  // the row shown, 0 for none
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("writes");  // moves that changed the explanation's text or place
+    QTest::newRow("one label") << QStringList{"3"} << 3 << 2760 << 1;
+    QTest::newRow("on within one label") << QStringList{"3", "3'", "3", "3'"} << 3 << 2760 << 1;
+    QTest::newRow("to the surface") << QStringList{"3", "surface"} << 0 << 2760 << 2;
+    QTest::newRow("back to the same label") << QStringList{"3", "surface", "3"} << 3 << 2760 << 3;
+    QTest::newRow("two lines") << QStringList{"11"} << 11 << 2640 << 1;
+    QTest::newRow("two lines, then one") << QStringList{"12", "13"} << 13 << 2760 << 2;
+    QTest::newRow("one line, then two") << QStringList{"13", "12"} << 12 << 2640 << 2;
+    QTest::newRow("two lines emptied keep their top") << QStringList{"12", "surface"} << 0 << 2640 << 2;
+    QTest::newRow("label to label") << QStringList{"1", "27", "2"} << 2 << 2760 << 3;
+    QTest::newRow("over the explanation") << QStringList{"20", "explanation"} << 20 << 2760 << 1;
+    QTest::newRow("over a bar") << QStringList{"5", "bar"} << 0 << 2760 << 2;
+    QTest::newRow("over the frame") << QStringList{"5", "frame"} << 0 << 2760 << 2;
+    QTest::newRow("over the divider") << QStringList{"5", "divider"} << 0 << 2760 << 2;
+    QTest::newRow("over a square") << QStringList{"5", "square"} << 0 << 2760 << 2;
+    QTest::newRow("over a hidden count") << QStringList{"5", "count"} << 0 << 2760 << 2;
+    QTest::newRow("surface with nothing shown") << QStringList{"surface", "bar"} << 0 << 2760 << 0;
+    QTest::newRow("held from a label to the surface")
+        << QStringList{"7", "press", "surface", "frame", "release"} << 7 << 2760 << 1;
+    QTest::newRow("held from a label over another") << QStringList{"7", "press", "8", "release"} << 7 << 2760 << 1;
+    QTest::newRow("held from the surface over a label")
+        << QStringList{"surface", "press", "8", "9", "release"} << 0 << 2760 << 0;
+  }
+
+  void explanationFollowsThePointer() {
+    QFETCH(QStringList, moves);
+    QFETCH(int, row);
+    QFETCH(int, top);
+    QFETCH(int, writes);
+    SpiritSection s;
+    QVERIFY(s.openWithName());
+    s.setGrids({"16", "23", "17", "32", "10"});
+    s.click(s.panel->數理靈動紐);
+    QVERIFY(s.spirit->isVisible());
+    const SpiritPanel* p = s.spirit;
+
+    // Every write passes through the empty caption, so it resizes or moves the label at least once.
+    struct LookWatch : QObject {
+      int changes = 0;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) ++changes;
+        return false;
+      }
+    } watch;
+    p->數理解說->installEventFilter(&watch);
+
+    int changedMoves = 0;
+    QPoint at;
+    for (const QString& spot : moves) {
+      if (spot == "press") {
+        s.press(at);
+        continue;
+      }
+      if (spot == "release") {
+        s.release(at);
+        continue;
+      }
+      if (spot == "surface") {
+        at = s.inPanel(960 + 360 * 4 + 300, 2000);  // between 屬性(5) and 屬性(6)
+      } else if (spot == "bar") {
+        at = s.inPanel(960 + 128, 1500);  // 劑量(0), two counts high
+      } else if (spot == "frame") {
+        at = s.inPanel(6000, 120);
+      } else if (spot == "divider") {
+        at = s.inPanel(6000, 2520);
+      } else if (spot == "square") {
+        at = s.inPanel(11100, 180);
+      } else if (spot == "count") {
+        at = s.inPanel(1080 + 360 * 6 + 40, 300);
+      } else if (spot == "explanation") {
+        at = s.centreOf(p->數理解說) + QPoint(5, 0);
+      } else {
+        const Label* name = p->屬性[spot.chopped(spot.endsWith('\'') ? 1 : 0).toInt()];
+        at = s.centreOf(name) + (spot.endsWith('\'') ? QPoint(-3, 5) : QPoint());
+      }
+      const int before = watch.changes;
+      s.move(at);
+      if (watch.changes != before) ++changedMoves;
+    }
+
+    const QString expected = row == 0 ? QString() : tk::屬性解說文字(tk::屬性解說表()[row - 1]);
+    QCOMPARE(p->數理解說->Caption(), expected);
+    QCOMPARE(p->數理解說->Tag(), QString::number(row));
+    QCOMPARE(p->數理解說->Top(), top);
+    QCOMPARE(changedMoves, writes);
+  }
+
+  // Every explanation, before any chart, stands inside the frame, below the divider.
+  void everyExplanationFitsTheFrame() {
+    SpiritSection s;
+    QVERIFY(s.openWithName());
+    s.panel->字[2]->setText(QString());
+    s.click(s.panel->數理靈動紐);
+    QVERIFY(s.spirit->isVisible());
+    const Label* explanation = s.spirit->數理解說;
+    for (int i = 1; i <= 27; ++i) {
+      s.move(s.spirit->屬性[i]);
+      QCOMPARE(explanation->Tag(), QString::number(i));
+      QCOMPARE(explanation->Caption(), tk::屬性解說文字(tk::屬性解說表()[i - 1]));
+      const QRect inside = QRect(tk::pxPoint(120, 2520), tk::pxPoint(11295, 3255)).adjusted(2, 2, -2, -2);
+      QVERIFY2(inside.contains(explanation->geometry()), qPrintable(QStringLiteral("row %1 at %2,%3 %4×%5")
+                                                                        .arg(i)
+                                                                        .arg(explanation->x())
+                                                                        .arg(explanation->y())
+                                                                        .arg(explanation->width())
+                                                                        .arg(explanation->height())));
+    }
+  }
+
+  void explanationOutlivesHidingReopeningAndANewChart() {
+    SpiritSection s;
+    QVERIFY(s.openWithName());
+    s.click(s.panel->數理靈動紐);
+    s.move(s.spirit->屬性[12]);
+    s.panel->收起判斷窗();
+    QVERIFY(s.spirit->isHidden());
+    s.setGrids({"34", "34", "34", "34", "34"});
+    s.click(s.panel->數理靈動紐);
+    QVERIFY(s.spirit->isVisible());
+    QCOMPARE(s.counts()[9], 5);
+    QCOMPARE(s.spirit->數理解說->Tag(), QStringLiteral("12"));
+    QCOMPARE(s.spirit->數理解說->Caption(), tk::屬性解說文字(tk::屬性解說表()[11]));
+    QCOMPARE(s.spirit->數理解說->Top(), 2640);
+  }
+};
+
+QTEST_MAIN(SpiritPanelTest)
+#include "spirit_panel_test.moc"
