@@ -1,0 +1,151 @@
+// The opening that the four judgment buttons share: the settings panel closed, the buttons back to their normal
+// pictures, the marker over the clicked button, and its panel in front, framed and shown, with the others left as
+// they were behind it.
+#include <QtTest>
+
+#include "names/name_section_fixture.h"
+
+using tk::testing::NameSection;
+
+namespace {
+
+const QList<QColor> kDarkRings{QColor(38, 38, 38), QColor(38, 38, 38), QColor(38, 38, 38)};
+
+struct JudgmentButton {
+  const char* button;
+  const char* panel;
+  const char* normal;
+  const char* hover;
+  int markerTop;
+};
+
+const JudgmentButton kButtons[] = {
+    {"性格之判斷", "性格判斷窗", "選一黑", "選一紅", 600},
+    {"理數之判斷", "理數判斷窗", "選二黑", "選二紅", 1560},
+    {"三才之判斷", "三才分析窗", "選三黑", "選三紅", 2520},
+    {"數理靈動紐", "數理靈動窗", "選四黑", "選四紅", 3480},
+};
+
+// The name section open with a name entered, so that the cover has lifted off the four buttons.
+struct JudgmentSection : NameSection {
+  bool ready() {
+    if (!open()) return false;
+    enterName({QStringLiteral("1"), QStringLiteral("唐"), QStringLiteral("楊"), QStringLiteral("1")});
+    return panel->遮掩二->isHidden();
+  }
+  template <typename T = QWidget>
+  T* find(const char* name) const {
+    return window->findChild<T*>(QString::fromUtf8(name));
+  }
+  // The panel in front of all others of the main window.
+  QWidget* front() const {
+    const QObjectList children = window->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+      auto* widget = qobject_cast<QWidget*>(*it);
+      if (widget && !widget->isWindow()) return widget;
+    }
+    return nullptr;
+  }
+  int stackPlace(const QWidget* widget) const { return window->children().indexOf(const_cast<QWidget*>(widget)); }
+};
+
+}  // namespace
+
+class JudgmentOpeningTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void openingBringsUpItsPanelAndLeavesTheOthers_data() {
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < 4; ++i) QTest::newRow(kButtons[i].button) << i;
+  }
+
+  void openingBringsUpItsPanelAndLeavesTheOthers() {
+    QFETCH(int, row);
+    const JudgmentButton& clicked = kButtons[row];
+    JudgmentSection s;
+    QVERIFY(s.ready());
+
+    // The other three panels opened first, each showing what its own click left on it.
+    QMap<QWidget*, QImage> others;
+    for (const JudgmentButton& b : kButtons) {
+      if (&b == &clicked) continue;
+      s.click(s.find(b.button));
+      others.insert(s.find(b.panel), QImage());
+    }
+    for (auto it = others.begin(); it != others.end(); ++it) it.value() = it.key()->grab().toImage();
+    // Every button in its hover look and the settings panel open, as the pointer may have left them.
+    for (const JudgmentButton& b : kButtons) s.find<tk::Image>(b.button)->setPicture(QString::fromUtf8(b.hover));
+    s.window->功能選項窗->說明設定->setPicture(QStringLiteral("說明圖紅"));
+    s.window->設定視窗->show();
+
+    s.click(s.find(clicked.button));
+
+    QVERIFY(s.window->設定視窗->isHidden());
+    QCOMPARE(s.panel->查詢外框->Top(), clicked.markerTop);
+    QCOMPARE(s.panel->查詢外框->Left(), 8640);
+    QVERIFY(!s.panel->查詢外框->isHidden());
+    for (const JudgmentButton& b : kButtons)
+      QCOMPARE(s.find<tk::Image>(b.button)->Picture(), QString::fromUtf8(b.normal));
+    QCOMPARE(s.window->功能選項窗->說明設定->Picture(), QStringLiteral("說明圖黑"));
+
+    auto* panel = s.find<tk::PicturePanel>(clicked.panel);
+    QCOMPARE(s.front(), panel);
+    QVERIFY(!panel->isHidden());
+    QCOMPARE(panel->frameRings(), kDarkRings);
+    const QImage shown = panel->grab().toImage();
+    for (int ring = 0; ring < 3; ++ring) QCOMPARE(shown.pixelColor(ring, 100), QColor(38, 38, 38));
+    QCOMPARE(shown.pixelColor(3, 100), QColor(255, 250, 177));
+
+    for (auto it = others.cbegin(); it != others.cend(); ++it) {
+      QVERIFY2(!it.key()->isHidden(), qPrintable(it.key()->objectName()));
+      QVERIFY2(s.stackPlace(it.key()) < s.stackPlace(panel), qPrintable(it.key()->objectName()));
+      QVERIFY2(it.key()->grab().toImage() == it.value(), qPrintable(it.key()->objectName()));
+    }
+  }
+
+  void threeTalentComesBackInFrontOfNumerology() {
+    JudgmentSection s;
+    QVERIFY(s.ready());
+    s.click(s.panel->三才之判斷);
+    s.click(s.panel->理數之判斷);
+    QCOMPARE(s.front(), s.window->理數判斷窗);
+    const QImage numerology = s.window->理數判斷窗->grab().toImage();
+
+    s.click(s.panel->三才之判斷);
+    QCOMPARE(s.front(), s.window->三才分析窗);
+    QCOMPARE(s.panel->查詢外框->Top(), 2520);
+    QVERIFY(!s.window->理數判斷窗->isHidden());
+    QVERIFY(s.window->理數判斷窗->grab().toImage() == numerology);
+  }
+
+  // The marker lies over the button it rings and takes the pointer there: the button can be neither hovered nor
+  // clicked again until another button moves the marker, and the section's surface sees no move either.
+  void markerSwallowsThePointerOverItsButton() {
+    JudgmentSection s;
+    QVERIFY(s.ready());
+    s.click(s.panel->三才之判斷);
+    s.click(s.panel->理數之判斷);
+    s.click(s.panel->三才之判斷);
+    // What a move or a second opening would change: a hover look on another button (the section's own move puts
+    // it back), the settings panel open (the opening closes it), another panel in front.
+    s.panel->理數之判斷->setPicture(QStringLiteral("選二紅"));
+    s.window->設定視窗->show();
+    s.window->理數判斷窗->raise();
+
+    s.move(s.panel->三才之判斷);
+    s.click(s.panel->三才之判斷);
+    QCOMPARE(s.panel->三才之判斷->Picture(), QStringLiteral("選三黑"));
+    QCOMPARE(s.panel->理數之判斷->Picture(), QStringLiteral("選二紅"));
+    QVERIFY(!s.window->設定視窗->isHidden());
+    QCOMPARE(s.front(), s.window->理數判斷窗);
+
+    // The buttons the marker leaves free still answer.
+    s.click(s.panel->數理靈動紐);
+    QCOMPARE(s.panel->查詢外框->Top(), 3480);
+    QCOMPARE(s.front(), s.window->數理靈動窗);
+  }
+};
+
+QTEST_MAIN(JudgmentOpeningTest)
+#include "judgments_opening_test.moc"
