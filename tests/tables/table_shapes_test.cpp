@@ -6,7 +6,9 @@
 #include <QSet>
 #include <functional>
 
+#include "hand/tables/hand_shape_table.h"
 #include "hand/tables/nail_text.h"
+#include "hand/tables/nail_type_table.h"
 #include "judgments/tables/three_talent_table.h"
 #include "platform/codepage950.h"
 
@@ -23,6 +25,9 @@ struct TableShape {
 const TableShape kShapes[] = {
     {tk::三才判斷文字表, 125, 1, 2, 7, 31, true},
     {tk::指甲解說文字表, 1, 58, 58, 0, 42, false},
+    // Title, summary and 8 to 10 detail lines, one of them empty in all but one entry.
+    {tk::手形解說文字表, 6, 10, 12, 0, 37, false},
+    {tk::指甲類型文字表, 8, 2, 2, 5, 29, true},
 };
 
 TEST(TableShapes, EveryTableHasItsShape) {
