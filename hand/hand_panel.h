@@ -1,7 +1,12 @@
 #pragma once
-// 手相分析窗: the hand-reading section, at the menu's place, hidden at start: its tabs and the three sub-panels
-// they switch between.
+// 手相分析窗: the hand-reading section, at the menu's place, hidden at start: a row of three tabs that switch
+// between the three sub-panels below it (hand shapes, nails, fingerprints) and, with them, the child of the
+// explanation panel 手相解說窗 that is on view. The tabs turn red under the pointer and back to black over the
+// section's own surface; a highlight rings the chosen one.
+#include <array>
+
 #include "platform/image.h"
+#include "platform/label.h"
 #include "platform/picture_panel.h"
 
 namespace tk {
@@ -18,6 +23,10 @@ class HandPanel : public PicturePanel {
   explicit HandPanel(主視窗* window);
 
   // Controls, back to front.
+  // The highlight behind the chosen tab; hidden until the first tab is clicked.
+  Image* 手相功能圖 = nullptr;
+  // The tabs (0) 手形分析, (1) 指甲分析, (2) 指紋分析, and (10), which nothing ever shows; (3) to (9) do not exist.
+  std::array<Label*, 11> 手相功能{};
   HandShapePanel* 手形分析窗 = nullptr;
   NailPanel* 指甲分析窗 = nullptr;
   FingerprintPanel* 指紋分析窗 = nullptr;
@@ -25,6 +34,10 @@ class HandPanel : public PicturePanel {
   Image* 關閉功能 = nullptr;
 
  private:
+  void 手相分析窗_MouseMove();
+  void 手相功能_Click(int index);
+  void 手相功能_MouseMove(int index);
+
   主視窗* window_;
 };
 

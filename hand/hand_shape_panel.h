@@ -1,5 +1,12 @@
 #pragma once
-// 手形分析窗: the hand-shape tab of the hand-reading section.
+// 手形分析窗: the hand-shape tab of the hand-reading section. Its picture is the drawing of six hands; a hotspot
+// without a picture lies over each. The pointer on a hand writes the hand's type and summary under the drawing and
+// its description into 手相解說 on the explanation panel (showing that panel if it is hidden); the pointer on the
+// panel's own surface, between and below the hands, empties both.
+#include <array>
+
+#include "platform/image.h"
+#include "platform/label.h"
 #include "platform/picture_panel.h"
 
 namespace tk {
@@ -12,7 +19,17 @@ class HandShapePanel : public PicturePanel {
  public:
   HandShapePanel(QWidget* container, 主視窗* window);
 
+  // Controls, back to front.
+  std::array<Image*, 6> 手形選擇{};
+  Label* 手形性格 = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
+  void 手形分析窗_MouseMove();
+  void 手形選擇_MouseMove(int index);
+
   主視窗* window_;
 };
 

@@ -1,14 +1,67 @@
 #include "hand/nail_panel.h"
 
+#include <QPainter>
+
 #include "app/main_window.h"
-#include "pictures/palette.h"
+#include "hand/hand_explanation_panel.h"
+#include "hand/tables/nail_type_table.h"
+#include "pictures/catalogue.h"
+#include "platform/builders.h"
 
 namespace tk {
+
+namespace {
+
+// The summary's two lines stand as close as on the hand-shape tab, where the Kai face's own spacing would carry
+// the second line past the foot of the panel.
+constexpr int kSummaryPitch = 22;
+
+}  // namespace
 
 NailPanel::NailPanel(QWidget* container, 主視窗* window)
     : PicturePanel(container, QStringLiteral("指甲分析窗"), -1, {150, 1320, 10515, 3585}), window_(window) {
   setBackColor(palette::kPanelYellow);
   hide();
+  connect(this, &Control::MouseMove, this, &NailPanel::指甲分析窗_MouseMove);
+
+  // The dividers of the drawing's columns and the rule under them, where the drawing has them too.
+  for (int i = 0; i < 7; ++i) {
+    const double x = 1320.0 * (i + 1);
+    new Line(this, QStringLiteral("指甲分隔線"), i, x, 0, x, 2400, 2, palette::kDesignRed);
+  }
+  new Line(this, QStringLiteral("指甲分隔線"), 7, 0, 2400, 10515, 2400, 2, palette::kDesignRed);
+
+  const struct {
+    double width, height;
+  } sizes[] = {{825, 2130}, {840, 2130}, {930, 2190}, {795, 2010}, {915, 2040}, {765, 2145}, {885, 2205}, {870, 2145}};
+  for (int i = 0; i < 8; ++i) {
+    指甲選擇[i] = makeImage(this, QStringLiteral("指甲選擇"), i,
+                            {240.0 + 1320 * i, 120, sizes[i].width, sizes[i].height}, QString());
+    connect(指甲選擇[i], &Control::MouseMove, this, [this, i] { 指甲選擇_MouseMove(i); });
+  }
+
+  指甲性格 = makeLabel(this, QStringLiteral("指甲性格"), -1, {240, 2640, 15, 15}, designFont(標楷體, 15.75),
+                       QStringLiteral("解說"), {.linePitch = kSummaryPitch});
+}
+
+void NailPanel::paintEvent(QPaintEvent* event) {
+  // The drawing is the panel's own picture, not a control: over it the pointer is over the panel's surface. It is
+  // drawn the first time the tab is shown.
+  {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pictures::picture(objectName()));
+  }
+  PicturePanel::paintEvent(event);
+}
+
+void NailPanel::指甲分析窗_MouseMove() { 指甲性格->setCaption(QString()); }
+
+void NailPanel::指甲選擇_MouseMove(int index) {
+  HandExplanationPanel* 解說窗 = window_->手相解說窗;
+  // Shown, never brought to the front: the fingerprint reading stays in front of it.
+  if (解說窗->isHidden()) 解說窗->show();
+  if (解說窗->指甲解說->isHidden()) 解說窗->指甲解說->show();
+  指甲性格->setCaption(指甲性格文字(指甲類型表()[index]));
 }
 
 }  // namespace tk

@@ -6,7 +6,9 @@
 #include <QSet>
 #include <functional>
 
+#include "hand/tables/hand_shape_table.h"
 #include "hand/tables/nail_text.h"
+#include "hand/tables/nail_type_table.h"
 #include "judgments/tables/attribute_explanations.h"
 #include "judgments/tables/spirit_table.h"
 #include "judgments/tables/three_talent_table.h"
@@ -27,6 +29,9 @@ const TableShape kShapes[] = {
     {tk::指甲解說文字表, 1, 58, 58, 0, 42, false},
     {tk::靈動屬性文字表, 27, 1, 1, 2, 2, true},
     {tk::屬性解說文字表, 27, 1, 2, 13, 51, true},
+    // Title, summary and 8 to 10 detail lines, one of them empty in all but one entry.
+    {tk::手形解說文字表, 6, 10, 12, 0, 37, false},
+    {tk::指甲類型文字表, 8, 2, 2, 5, 29, true},
 };
 
 TEST(TableShapes, EveryTableHasItsShape) {
