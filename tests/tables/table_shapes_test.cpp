@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "hand/tables/nail_text.h"
+#include "judgments/tables/numerology_table.h"
+#include "judgments/tables/personality_table.h"
 #include "judgments/tables/three_talent_table.h"
 #include "platform/codepage950.h"
 
@@ -18,11 +20,16 @@ struct TableShape {
   int minLines, maxLines;    // per entry
   int minLength, maxLength;  // characters of a line
   bool linesDistinct;        // no line stands twice in the whole table
+  // Characters beyond code page 950 that the table holds on purpose: words drawn in pictures, never text of a
+  // control.
+  QString beyondCodePage = {};
 };
 
 const TableShape kShapes[] = {
     {tk::三才判斷文字表, 125, 1, 2, 7, 31, true},
     {tk::指甲解說文字表, 1, 58, 58, 0, 42, false},
+    {tk::理數判斷文字表, 81, 1, 5, 7, 33, true},
+    {tk::性格圖文字表, 36, 1, 3, 7, 31, false, QStringLiteral("爲着")},
 };
 
 TEST(TableShapes, EveryTableHasItsShape) {
@@ -43,7 +50,10 @@ TEST(TableShapes, EveryTableHasItsShape) {
         const auto length = line.toUcs4().size();
         EXPECT_GE(length, shape.minLength) << line.toStdString();
         EXPECT_LE(length, shape.maxLength) << line.toStdString();
-        for (const char32_t c : line.toUcs4()) EXPECT_TRUE(tk::cp950::representable(c)) << line.toStdString();
+        for (const char32_t c : line.toUcs4()) {
+          if (shape.beyondCodePage.contains(QChar(c))) continue;
+          EXPECT_TRUE(tk::cp950::representable(c)) << line.toStdString();
+        }
         if (shape.linesDistinct) {
           EXPECT_FALSE(lines.contains(line)) << "line twice: " << line.toStdString();
           lines << line;
