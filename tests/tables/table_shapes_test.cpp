@@ -10,6 +10,8 @@
 #include "hand/tables/nail_text.h"
 #include "hand/tables/nail_type_table.h"
 #include "judgments/tables/attribute_explanations.h"
+#include "judgments/tables/numerology_table.h"
+#include "judgments/tables/personality_table.h"
 #include "judgments/tables/spirit_table.h"
 #include "judgments/tables/three_talent_table.h"
 #include "platform/codepage950.h"
@@ -22,6 +24,9 @@ struct TableShape {
   int minLines, maxLines;    // per entry
   int minLength, maxLength;  // characters of a line
   bool linesDistinct;        // no line stands twice in the whole table
+  // Characters beyond code page 950 that the table holds on purpose: words drawn in pictures, never text of a
+  // control.
+  QString beyondCodePage = {};
 };
 
 const TableShape kShapes[] = {
@@ -32,6 +37,8 @@ const TableShape kShapes[] = {
     // Title, summary and 8 to 10 detail lines, one of them empty in all but one entry.
     {tk::手形解說文字表, 6, 10, 12, 0, 37, false},
     {tk::指甲類型文字表, 8, 2, 2, 5, 29, true},
+    {tk::理數判斷文字表, 81, 1, 5, 7, 33, true},
+    {tk::性格圖文字表, 36, 1, 3, 7, 31, false, QStringLiteral("爲着")},
 };
 
 TEST(TableShapes, EveryTableHasItsShape) {
@@ -52,7 +59,10 @@ TEST(TableShapes, EveryTableHasItsShape) {
         const auto length = line.toUcs4().size();
         EXPECT_GE(length, shape.minLength) << line.toStdString();
         EXPECT_LE(length, shape.maxLength) << line.toStdString();
-        for (const char32_t c : line.toUcs4()) EXPECT_TRUE(tk::cp950::representable(c)) << line.toStdString();
+        for (const char32_t c : line.toUcs4()) {
+          if (shape.beyondCodePage.contains(QChar(c))) continue;
+          EXPECT_TRUE(tk::cp950::representable(c)) << line.toStdString();
+        }
         if (shape.linesDistinct) {
           EXPECT_FALSE(lines.contains(line)) << "line twice: " << line.toStdString();
           lines << line;
