@@ -1,11 +1,8 @@
 #include "hand/hand_shape_panel.h"
 
-#include <QPainter>
-
 #include "app/main_window.h"
 #include "hand/hand_explanation_panel.h"
 #include "hand/tables/hand_shape_table.h"
-#include "pictures/catalogue.h"
 #include "platform/builders.h"
 
 namespace tk {
@@ -20,6 +17,8 @@ constexpr int kSummaryPitch = 22;
 HandShapePanel::HandShapePanel(QWidget* container, 主視窗* window)
     : PicturePanel(container, QStringLiteral("手形分析窗"), -1, {150, 1320, 10515, 3570}), window_(window) {
   setBackColor(palette::kPanelYellow);
+  // The drawing is the panel's own picture, not a control: over it the pointer is over the panel's surface.
+  setPicture(objectName());
   hide();
   connect(this, &Control::MouseMove, this, &HandShapePanel::手形分析窗_MouseMove);
 
@@ -33,16 +32,6 @@ HandShapePanel::HandShapePanel(QWidget* container, 主視窗* window)
 
   手形性格 = makeLabel(this, QStringLiteral("手形性格"), -1, {120, 2880, 15, 15}, designFont(標楷體, 15.75),
                        QStringLiteral("說明"), {.linePitch = kSummaryPitch});
-}
-
-void HandShapePanel::paintEvent(QPaintEvent* event) {
-  // The drawing is the panel's own picture, not a control: over it the pointer is over the panel's surface. It is
-  // drawn the first time the tab is shown.
-  {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, pictures::picture(objectName()));
-  }
-  PicturePanel::paintEvent(event);
 }
 
 void HandShapePanel::手形分析窗_MouseMove() {

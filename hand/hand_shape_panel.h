@@ -23,9 +23,6 @@ class HandShapePanel : public PicturePanel {
   std::array<Image*, 6> 手形選擇{};
   Label* 手形性格 = nullptr;
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
  private:
   void 手形分析窗_MouseMove();
   void 手形選擇_MouseMove(int index);

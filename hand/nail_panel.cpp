@@ -1,11 +1,8 @@
 #include "hand/nail_panel.h"
 
-#include <QPainter>
-
 #include "app/main_window.h"
 #include "hand/hand_explanation_panel.h"
 #include "hand/tables/nail_type_table.h"
-#include "pictures/catalogue.h"
 #include "platform/builders.h"
 
 namespace tk {
@@ -21,6 +18,8 @@ constexpr int kSummaryPitch = 22;
 NailPanel::NailPanel(QWidget* container, 主視窗* window)
     : PicturePanel(container, QStringLiteral("指甲分析窗"), -1, {150, 1320, 10515, 3585}), window_(window) {
   setBackColor(palette::kPanelYellow);
+  // The drawing is the panel's own picture, not a control: over it the pointer is over the panel's surface.
+  setPicture(objectName());
   hide();
   connect(this, &Control::MouseMove, this, &NailPanel::指甲分析窗_MouseMove);
 
@@ -42,16 +41,6 @@ NailPanel::NailPanel(QWidget* container, 主視窗* window)
 
   指甲性格 = makeLabel(this, QStringLiteral("指甲性格"), -1, {240, 2640, 15, 15}, designFont(標楷體, 15.75),
                        QStringLiteral("解說"), {.linePitch = kSummaryPitch});
-}
-
-void NailPanel::paintEvent(QPaintEvent* event) {
-  // The drawing is the panel's own picture, not a control: over it the pointer is over the panel's surface. It is
-  // drawn the first time the tab is shown.
-  {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, pictures::picture(objectName()));
-  }
-  PicturePanel::paintEvent(event);
 }
 
 void NailPanel::指甲分析窗_MouseMove() { 指甲性格->setCaption(QString()); }

@@ -23,9 +23,6 @@ class NailPanel : public PicturePanel {
   std::array<Image*, 8> 指甲選擇{};
   Label* 指甲性格 = nullptr;
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
  private:
   void 指甲分析窗_MouseMove();
   void 指甲選擇_MouseMove(int index);

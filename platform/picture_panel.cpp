@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "pictures/catalogue.h"
 #include "platform/shape.h"
 
 namespace tk {
@@ -19,6 +20,13 @@ void PicturePanel::setBackColor(const QColor& color) {
   update();
 }
 
+void PicturePanel::setPicture(const QString& catalogueName) {
+  if (picture_ == catalogueName) return;
+  picture_ = catalogueName;
+  pixmap_ = QPixmap();  // drawn at the first paint, not now: a hidden panel may never be seen
+  update();
+}
+
 void PicturePanel::setFrameRings(const QList<QColor>& ringColors) {
   if (rings_ == ringColors) return;
   rings_ = ringColors;
@@ -28,6 +36,10 @@ void PicturePanel::setFrameRings(const QList<QColor>& ringColors) {
 void PicturePanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing, false);
+  if (!picture_.isEmpty()) {
+    if (pixmap_.isNull()) pixmap_ = pictures::picture(picture_);
+    painter.drawPixmap(0, 0, pixmap_);
+  }
 
   // The rings follow the panel's present size, so a panel resized after the frame was drawn stays framed.
   const int w = width();

@@ -1,9 +1,11 @@
 #pragma once
-// A picture panel: a borderless container with its own back colour. It paints, beneath its controls, its frame
-// rings and then its shapes and lines (platform/shape.h), so they survive repaints and show when a hidden panel is
-// first shown.
+// A picture panel: a borderless container with its own back colour and, where the design gives it one, its own
+// picture (a drawing of the catalogue, from its top-left corner, drawn at the first paint). It paints, beneath its
+// controls, its picture, its frame rings and then its shapes and lines (platform/shape.h), so they survive repaints
+// and show when a hidden panel is first shown. Over its picture the pointer is over the panel's own surface.
 #include <QColor>
 #include <QList>
+#include <QPixmap>
 
 #include "platform/control.h"
 
@@ -11,6 +13,7 @@ namespace tk {
 
 class PicturePanel : public Control {
   Q_OBJECT
+  Q_PROPERTY(QString Picture READ Picture WRITE setPicture)
 
  public:
   // A child panel of the container, or a top-level window when the container is null.
@@ -18,6 +21,10 @@ class PicturePanel : public Control {
 
   void setBackColor(const QColor& color);
   QColor backColor() const { return backColor_; }
+
+  // The catalogue name of the panel's own picture, or the empty text for none.
+  QString Picture() const { return picture_; }
+  void setPicture(const QString& catalogueName);
 
   // Frame rings, outermost first: ring i is the one-pixel outline from (i, i) to (w - i - 1, h - i - 1) in pixels,
   // that is (15·i, 15·i) to (W − 15·(i + 1), H − 15·(i + 1)) in twips, read afresh from the panel's size at each
@@ -30,6 +37,8 @@ class PicturePanel : public Control {
 
  private:
   QColor backColor_;
+  QString picture_;
+  QPixmap pixmap_;
   QList<QColor> rings_;
 };
 

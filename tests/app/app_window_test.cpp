@@ -252,6 +252,11 @@ class AppWindowTest : public QObject {
       if (image->Picture().isEmpty()) continue;
       QVERIFY2(tk::pictures::contains(image->Picture()), qPrintable(image->objectName() + ": " + image->Picture()));
     }
+    // Picture panels that show a drawing of their own, as the hand-reading tabs do.
+    for (const tk::PicturePanel* panel : w->findChildren<tk::PicturePanel*>()) {
+      if (panel->Picture().isEmpty()) continue;
+      QVERIFY2(tk::pictures::contains(panel->Picture()), qPrintable(panel->objectName() + ": " + panel->Picture()));
+    }
   }
 
   void handCloseButtonLeadsBackToTheMenu() {
