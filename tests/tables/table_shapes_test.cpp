@@ -6,6 +6,8 @@
 #include <QSet>
 #include <functional>
 
+#include "hand/tables/fingerprint_combination_table.h"
+#include "hand/tables/fingerprint_pattern_table.h"
 #include "hand/tables/nail_text.h"
 #include "judgments/tables/three_talent_table.h"
 #include "platform/codepage950.h"
@@ -23,6 +25,9 @@ struct TableShape {
 const TableShape kShapes[] = {
     {tk::三才判斷文字表, 125, 1, 2, 7, 31, true},
     {tk::指甲解說文字表, 1, 58, 58, 0, 42, false},
+    // 01000 and 01100 share some lines, and so do the two kinds of 蹄狀紋 and of 弓狀紋 their titles.
+    {tk::指紋組合解說文字表, 32, 7, 10, 8, 56, false},
+    {tk::指紋類型文字表, 11, 3, 9, 5, 41, false},
 };
 
 TEST(TableShapes, EveryTableHasItsShape) {
