@@ -38,24 +38,17 @@ QPainterPath rings(double step, double aspect, double reach) {
   return path;
 }
 
-// A spiral that winds outwards from the centre, one ridge spacing further at each half turn for two arms, a whole
-// spacing per turn for one, until it passes reach across. With two arms, the second is the first turned half
-// round, so that the centre is an S.
-QPainterPath spiral(double spacing, double aspect, double reach, int arms = 1, double start = 0) {
+// A spiral that winds outwards from near the centre, one ridge spacing further at each turn, until it passes reach
+// across; it starts at the angle given.
+QPainterPath spiral(double spacing, double aspect, double reach, double start = 0) {
   QPainterPath path;
-  const double pitch = spacing * arms;
-  for (int arm = 0; arm < arms; ++arm) {
-    const double turn = start + arm * kPi;
-    bool first = true;
-    for (double t = 0; pitch * t / (2 * kPi) <= reach + pitch; t += 0.08) {
-      const double r = pitch * t / (2 * kPi) + (arms == 1 ? spacing * 0.25 : 0);
-      const QPointF p(r * std::cos(t + turn), r * aspect * std::sin(t + turn));
-      if (first) {
-        path.moveTo(p);
-        first = false;
-      } else {
-        path.lineTo(p);
-      }
+  for (double t = 0; spacing * t / (2 * kPi) <= reach + spacing; t += 0.08) {
+    const double r = spacing * (t / (2 * kPi) + 0.25);
+    const QPointF p(r * std::cos(t + start), r * aspect * std::sin(t + start));
+    if (t == 0) {
+      path.moveTo(p);
+    } else {
+      path.lineTo(p);
     }
   }
   return path;
@@ -124,11 +117,11 @@ QPainterPath crossRidges(double left, double right, double top, double bottom, d
   return path;
 }
 
-QPainterPath moved(const QPainterPath& path, QPointF to, double degrees = 0, bool mirrored = false) {
+// The path turned by degrees clockwise about its origin, which is then moved to the point given.
+QPainterPath moved(const QPainterPath& path, QPointF to, double degrees = 0) {
   QTransform t;
   t.translate(to.x(), to.y());
   t.rotate(degrees);
-  if (mirrored) t.scale(-1, 1);
   return t.map(path);
 }
 
@@ -137,7 +130,8 @@ void strokeRidges(QPainter& painter, const QPainterPath& ridges, const QPainterP
   painter.setClipPath(clip, Qt::IntersectClip);
   QPen pen(kRidge, width);
   pen.setCapStyle(Qt::RoundCap);
-  pen.setJoinStyle(Qt::RoundJoin);
+  // Round joins leave dark specks where a curve of many short segments turns back.
+  pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(ridges);
@@ -146,7 +140,7 @@ void strokeRidges(QPainter& painter, const QPainterPath& ridges, const QPainterP
 
 // ---------------------------------------------------------------------------------------------------------------
 // Fingertips: a whorl or a loop on the pad of a finger, in the pad's frame. The pad is an ellipse of half-widths
-// across × along; the loop opens towards +x (the little finger's side of the hand it is drawn for).
+// across × along.
 
 struct Pad {
   QPointF centre;  // in the picture
@@ -226,7 +220,7 @@ void enterPad(QPainter& painter, const Pad& pad) {
 void drawWhorlTip(QPainter& painter, const Pad& pad) {
   painter.save();
   enterPad(painter, pad);
-  const QPainterPath ridges = spiral(kTipSpacing, pad.along / pad.across, pad.across * 1.1, 1, kPi * 0.3);
+  const QPainterPath ridges = spiral(kTipSpacing, pad.along / pad.across, pad.across * 1.1, kPi * 0.3);
   strokeRidges(painter, ridges, ellipse({0, 0}, pad.across, pad.along), kTipRidge);
   painter.restore();
 }
@@ -519,10 +513,14 @@ QPainterPath domeArches(double fromScale, double toScale, double step) {
   return path;
 }
 
+// How far from the middle the crest of the k-th gently arching ridge lies: were all crests in one column, the
+// flat tops of the strokes would shade it unlike the rest.
+double crestOffset(int k) { return 1.2 * std::sin(1.7 * k); }
+
 // The flat ridges across the bottom of the pad, beneath a pattern.
 QPainterPath baseRidges(double top, double rise) {
   return crossRidges(4, 54, top, 70, kCardSpacing,
-                     [rise](double x, int) { return rise * (1 - std::pow((x - 29) / 25, 2)); });
+                     [rise](double x, int k) { return rise * (1 - std::pow((x - 29 - crestOffset(k)) / 25, 2)); });
 }
 
 void drawPatternRidges(QPainter& painter, int pattern) {
@@ -574,8 +572,9 @@ void drawPatternRidges(QPainter& painter, int pattern) {
       break;
     }
     case 5: {  // a flat arch
-      stroke(crossRidges(4, 54, 8, 72, kCardSpacing,
-                         [](double x, int k) { return (4 + 0.35 * k) * (1 - std::pow((x - 29) / 27, 2)); }),
+      stroke(crossRidges(
+                 4, 54, 8, 72, kCardSpacing,
+                 [](double x, int k) { return (4 + 0.35 * k) * (1 - std::pow((x - 29 - crestOffset(k)) / 27, 2)); }),
              pad);
       break;
     }
@@ -589,8 +588,9 @@ void drawPatternRidges(QPainter& painter, int pattern) {
       stroke(moved(spiral(3.0, 1.1, 9), core), hole);
       stroke(moved(rings(3.2, 1.08, 16), core).subtracted(QPainterPath()), pad.subtracted(hole));
       const QPainterPath clear = around(core, 16.5, 17.5);
-      stroke(crossRidges(4, 54, 6, 72, kCardSpacing,
-                         [](double x, int k) { return (3 + 0.6 * k) * (1 - std::pow((x - 24) / 30, 2)); }),
+      stroke(crossRidges(
+                 4, 54, 6, 72, kCardSpacing,
+                 [](double x, int k) { return (3 + 0.6 * k) * (1 - std::pow((x - 24 - crestOffset(k)) / 30, 2)); }),
              pad.subtracted(clear));
       break;
     }
@@ -707,7 +707,7 @@ QImage drawHeading(QSize size, const QString& words) {
   QImage image = blankImage(size);
   QPainter painter(&image);
   prepare(painter);
-  drawCentredText(painter, QRectF(QPointF(0, 0), QSizeF(size)), words, designFont(標楷體, pixelPoints(18), true),
+  drawCentredText(painter, QRectF(QPointF(0, 0), QSizeF(size)), words, designFont(標楷體, pixelPoints(18)),
                   palette::kText);
   return image;
 }
@@ -726,7 +726,7 @@ QImage drawReadingTable(QSize size) {
   constexpr int kRules[] = {29, 80, 116, 152, 180};  // the first row of each two-pixel rule between rows
   const QString headings[] = {QStringLiteral("詩曰"), QStringLiteral("性格"), QStringLiteral("婚姻"),
                               QStringLiteral("運勢"), QStringLiteral("健康"), QStringLiteral("職業")};
-  const QFont font = designFont(標楷體, pixelPoints(17), true);
+  const QFont font = designFont(標楷體, pixelPoints(17));
   for (int row = 0; row < 6; ++row) {
     const int top = row == 0 ? kBorder : kRules[row - 1] + 2;
     const int bottom = row == 5 ? height - kBorder : kRules[row];

@@ -433,6 +433,18 @@ class FingerprintTabTest : public QObject {
     QCOMPARE(text->Caption(), shown < 0 ? QString() : tk::指紋類型解說(shown));
   }
 
+  // The longest rows (up to nine lines of 37 characters) stay inside the red frame of the explanation panel.
+  void everyPatternTextStaysInsideTheExplanationFrame() {
+    FingerprintTab t;
+    QVERIFY(t.open());
+    const QRect inside = tk::pxRect(120, 120, 11175, 3135).adjusted(2, 2, -2, -2);
+    for (int i = 0; i < 11; ++i) {
+      t.move(t.tab->指紋選項[i]);
+      const QRect shown = t.explanation->指紋解說->geometry();
+      QVERIFY2(inside.contains(shown), qPrintable(QStringLiteral("pattern %1").arg(i)));
+    }
+  }
+
   void surfaceMoveEmptiesTheTextAndLeavesThePanelsAlone() {
     FingerprintTab t;
     QVERIFY(t.open());
