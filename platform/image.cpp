@@ -27,22 +27,35 @@ void Image::setStretch(bool stretch) {
   update();
 }
 
+void Image::setBorder(bool border) {
+  if (border_ == border) return;
+  border_ = border;
+  takePictureSize();
+  update();
+}
+
 void Image::takePictureSize() {
   if (stretch_ || picture_.isEmpty()) return;
-  const QSize size = pictures::size(picture_);
+  const QSize size = pictures::size(picture_) + (border_ ? QSize(2, 2) : QSize(0, 0));
   if (size.isValid() && size != this->size())
     setPlace({double(Left()), double(Top()), twips(size.width()), twips(size.height())});
 }
 
 void Image::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QRect inside = rect();
+  if (border_) {
+    painter.setPen(Qt::black);
+    painter.drawRect(inside.adjusted(0, 0, -1, -1));
+    inside.adjust(1, 1, -1, -1);
+  }
   if (picture_.isEmpty()) return;
   if (pixmap_.isNull()) pixmap_ = pictures::picture(picture_);
   if (pixmap_.isNull()) return;
-  QPainter painter(this);
   if (stretch_) {
-    painter.drawPixmap(rect(), pixmap_);
+    painter.drawPixmap(inside, pixmap_);
   } else {
-    painter.drawPixmap(0, 0, pixmap_);
+    painter.drawPixmap(inside.topLeft(), pixmap_);
   }
 }
 

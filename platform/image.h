@@ -2,7 +2,8 @@
 // An image control: shows a picture of the catalogue (pictures/). Unless it stretches its picture to its own size,
 // it takes the size of the picture it is given, keeping its Left and Top, as the design's images do; without a
 // picture it keeps its size. It takes pointer events over its whole rectangle, also where the picture is
-// transparent and when it shows none.
+// transparent and when it shows none. With a single border it is a pixel wider on every side, and the picture stands
+// inside the border.
 #include <QPixmap>
 
 #include "platform/control.h"
@@ -21,6 +22,8 @@ class Image : public Control {
   void setPicture(const QString& catalogueName);
 
   void setStretch(bool stretch);
+  // A one-pixel black border round the picture.
+  void setBorder(bool border);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -31,6 +34,7 @@ class Image : public Control {
   QString picture_;
   QPixmap pixmap_;
   bool stretch_ = false;
+  bool border_ = false;
 };
 
 }  // namespace tk

@@ -351,6 +351,33 @@ class ControlsTest : public QObject {
     QCOMPARE(window.grab().toImage().pixelColor(solid * 2), background);
   }
 
+  // A bordered image is a pixel wider than its picture on every side, a black line round the picture.
+  void borderedImageFramesItsPicture() {
+    // An opaque picture, so that its pixels show as they are.
+    const QString name = QStringLiteral("指紋選項(0)");
+    const QImage picture = pictures::picture(name).toImage().convertToFormat(QImage::Format_ARGB32);
+    PicturePanel window(nullptr, QStringLiteral("窗"), -1, {});
+    window.setBackColor(QColor(1, 2, 3));
+    Image* image = new Image(&window, QStringLiteral("圖"), -1, {});
+    image->setBorder(true);
+    image->setPicture(name);
+    QCOMPARE(image->size(), picture.size() + QSize(2, 2));
+    window.resize(image->size() + QSize(4, 4));
+    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(image->width() - 1, 0), QPoint(0, image->height() - 1),
+                                QPoint(image->width() - 1, image->height() - 1)}) {
+      QCOMPARE(shot.pixelColor(corner), QColor(Qt::black));
+    }
+    for (const QPoint at : {QPoint(0, 0), QPoint(picture.width() / 2, picture.height() / 2),
+                            QPoint(picture.width() - 1, picture.height() - 1)}) {
+      QCOMPARE(shot.pixelColor(at + QPoint(1, 1)), picture.pixelColor(at));
+    }
+    // Without its picture it keeps its size and its border.
+    image->setPicture(QString());
+    QCOMPARE(image->size(), picture.size() + QSize(2, 2));
+    QCOMPARE(window.grab().toImage().pixelColor(0, 0), QColor(Qt::black));
+  }
+
   void labelKeepsCaptionAndSizesItself() {
     QWidget container;
     Label label(&container, QStringLiteral("說明"), -1, {});

@@ -6,6 +6,8 @@
 #include <QSet>
 #include <functional>
 
+#include "hand/tables/fingerprint_combination_table.h"
+#include "hand/tables/fingerprint_pattern_table.h"
 #include "hand/tables/hand_shape_table.h"
 #include "hand/tables/nail_text.h"
 #include "hand/tables/nail_type_table.h"
@@ -39,6 +41,9 @@ const TableShape kShapes[] = {
     {tk::指甲類型文字表, 8, 2, 2, 5, 29, true},
     {tk::理數判斷文字表, 81, 1, 5, 7, 33, true},
     {tk::性格圖文字表, 36, 1, 3, 7, 31, false, QStringLiteral("爲着")},
+    // 01000 and 01100 share some lines, and so do the two kinds of 蹄狀紋 and of 弓狀紋 their titles.
+    {tk::指紋組合解說文字表, 32, 7, 10, 8, 56, false},
+    {tk::指紋類型文字表, 11, 3, 9, 5, 41, false},
 };
 
 TEST(TableShapes, EveryTableHasItsShape) {
