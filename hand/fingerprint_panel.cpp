@@ -1,12 +1,9 @@
 #include "hand/fingerprint_panel.h"
 
-#include <QPainter>
-
 #include "app/main_window.h"
 #include "hand/fingerprint_reading_panel.h"
 #include "hand/hand_explanation_panel.h"
 #include "hand/tables/fingerprint_pattern_table.h"
-#include "pictures/catalogue.h"
 #include "platform/builders.h"
 
 namespace tk {
@@ -33,17 +30,6 @@ constexpr FingerPlace kFingers[] = {
 };
 
 }  // namespace
-
-HandDrawingPanel::HandDrawingPanel(QWidget* container, const QString& name, const Place& place, const QString& picture)
-    : PicturePanel(container, name, -1, place), picture_(picture) {}
-
-void HandDrawingPanel::paintEvent(QPaintEvent* event) {
-  {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, pictures::picture(picture_));
-  }
-  PicturePanel::paintEvent(event);
-}
 
 FingerprintPanel::FingerprintPanel(QWidget* container, 主視窗* window)
     : PicturePanel(container, QStringLiteral("指紋分析窗"), -1, {420, 1320, 9975, 3825}), window_(window) {
@@ -83,8 +69,9 @@ FingerprintPanel::FingerprintPanel(QWidget* container, 主視窗* window)
   const QFont hintFont = designFont(新細明體, 9.75);
   const LabelLook hintLook{.foreColor = kHintColour};
   const auto makeHand = [&](const QString& name, bool female, std::array<Image*, 6>& fingers, Label*& hint) {
-    auto* hand = new HandDrawingPanel(this, name, {2520, 120, 7395, 3510}, name);
-    hand->setBackColor(kWindowColour);
+    // The hand is the panel's own picture: over it the pointer is over the panel's surface.
+    PicturePanel* hand = makePanel(this, name, -1, {2520, 120, 7395, 3510}, kWindowColour);
+    hand->setPicture(name);
     hand->hide();
     const QString fingerName = female ? QStringLiteral("女指選項") : QStringLiteral("男指選項");
     const QString whorls = female ? QStringLiteral("女圓圖(%1)") : QStringLiteral("男圓圖(%1)");

@@ -16,24 +16,6 @@ namespace tk {
 
 class 主視窗;
 
-// A picture panel that shows a picture of the catalogue at its top-left corner, beneath its controls: the two
-// hands.
-class HandDrawingPanel : public PicturePanel {
-  Q_OBJECT
-  Q_PROPERTY(QString Picture READ Picture)
-
- public:
-  HandDrawingPanel(QWidget* container, const QString& name, const Place& place, const QString& picture);
-
-  QString Picture() const { return picture_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QString picture_;
-};
-
 class FingerprintPanel : public PicturePanel {
   Q_OBJECT
 
@@ -47,10 +29,10 @@ class FingerprintPanel : public PicturePanel {
   std::array<Image*, 11> 指紋選項{};
   Image* Image5 = nullptr;
   Image* Image6 = nullptr;
-  HandDrawingPanel* 男性指紋 = nullptr;
+  PicturePanel* 男性指紋 = nullptr;
   std::array<Image*, 6> 男指選項{};
   Label* 男指紋說明 = nullptr;
-  HandDrawingPanel* 女性指紋 = nullptr;
+  PicturePanel* 女性指紋 = nullptr;
   std::array<Image*, 6> 女指選項{};
   Label* 女指紋說明 = nullptr;
 
