@@ -1,4 +1,5 @@
 #include "hand/fingerprint_panel.h"
+
 #include "app/main_window.h"
 #include "hand/fingerprint_reading_panel.h"
 #include "hand/hand_explanation_panel.h"
