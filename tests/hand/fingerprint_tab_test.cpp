@@ -32,15 +32,15 @@ struct FingerprintTab : tk::testing::StartedWindow {
     return tab->isVisible();
   }
 
-  void showTab() {
-    tab->show();
-    tab->raise();
-  }
+  void showTab() { click(window->手相分析窗->手相功能[2]); }
 
   // One step of a sequence: "0" "1" "2" a mode label, "m1" … "m5" / "f1" … "f5" a finger of the male / female
-  // hand, "leave" the section's close button and "back" the menu entry and the tab again.
+  // hand, "t0" … "t2" a tab of the section, "leave" the section's close button and "back" the menu entry and the
+  // tab again.
   void run(const QString& step) {
-    if (step.size() == 1) {
+    if (step.size() == 2 && step.startsWith(u't')) {
+      click(window->手相分析窗->手相功能[step.mid(1).toInt()]);
+    } else if (step.size() == 1) {
       click(tab->指性別[step.toInt()]);
     } else if (step.startsWith(u'm')) {
       click(tab->男指選項[step.mid(1).toInt()]);
@@ -217,6 +217,16 @@ class FingerprintTabTest : public QObject {
                                                                                          << "00000"
                                                                                          << ""
                                                                                          << "10000" << true << "00000";
+    QTest::newRow("another tab and back hides the reading, the hand stays set") << "1 m1 m2 t0 t2"
+                                                                                << "男圓圖(1)"
+                                                                                << "01000"
+                                                                                << ""
+                                                                                << "10000" << false << "01000";
+    QTest::newRow("back from another tab, a click on a complete hand reads anew") << "1 m1 m2 t0 t2 m2"
+                                                                                  << "男圓圖(1)"
+                                                                                  << "00000"
+                                                                                  << ""
+                                                                                  << "10000" << true << "00000";
     QTest::newRow("10011 has a reading of its own") << "1 m1 m1 m4 m5"
                                                     << "男流圖(1)"
                                                     << "10011"
