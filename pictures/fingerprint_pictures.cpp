@@ -667,39 +667,18 @@ QImage drawModeRing(QSize size) {
   QPainter painter(&image);
   prepare(painter);
   const QPointF centre(size.width() / 2.0, size.height() / 2.0);
-  constexpr int kSteps = 240;
-  const double start = kPi * 1.08;
-  const double sweep = 2 * kPi * 1.12;
-  std::vector<QPointF> outer;
-  std::vector<QPointF> inner;
-  for (int i = 0; i <= kSteps; ++i) {
-    const double f = static_cast<double>(i) / kSteps;
-    const double t = start + sweep * f;
-    const double wobble = 0.7 * std::sin(3 * t + 1.3) + 0.35 * std::sin(5 * t + 0.4);
-    const double drift = 1.0 * std::max(0.0, 1 - f / 0.06) + 3.5 * std::max(0.0, (f - 0.88) / 0.12);
-    const double a = size.width() / 2.0 - 6 + wobble + drift;
-    const double b = size.height() / 2.0 - 5 + 0.6 * (wobble + drift);
-    const double halfWidth = 0.45 + 1.2 * std::min({1.0, f / 0.12, (1 - f) / 0.12});
-    const QPointF p(centre.x() + a * std::cos(t), centre.y() + b * std::sin(t));
-    QPointF normal(b * std::cos(t), a * std::sin(t));
-    normal /= std::hypot(normal.x(), normal.y());
-    outer.push_back(p + normal * halfWidth);
-    inner.push_back(p - normal * halfWidth);
-  }
-  const auto band = [&](int from, int to) {
-    QPolygonF polygon;
-    for (int i = from; i <= to; ++i) polygon << outer[i];
-    for (int i = to; i >= from; --i) polygon << inner[i];
-    QPainterPath path;
-    path.addPolygon(polygon);
-    path.closeSubpath();
-    return path;
-  };
-  // Two halves, each lying flat, painted one over the other where the stroke passes its start.
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(palette::kRingRed);
-  painter.drawPath(band(0, kSteps / 2 + 2));
-  painter.drawPath(band(kSteps / 2, kSteps));
+  drawPenRing(painter, {.centre = centre,
+                        .radiusX = size.width() / 2.0 - 6,
+                        .radiusY = size.height() / 2.0 - 5,
+                        .start = kPi * 1.08,
+                        .sweep = 2 * kPi * 1.12,
+                        .wave3 = 0.7,
+                        .phase3 = 1.3,
+                        .wave5 = 0.35,
+                        .phase5 = 0.4,
+                        .setDownDrift = 1.0,
+                        .liftDrift = 3.5,
+                        .fullHalfWidth = 1.2});
   return image;
 }
 

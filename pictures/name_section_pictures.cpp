@@ -32,44 +32,20 @@ QImage drawSelectionRing(QSize size) {
   painter.drawEllipse(centre, 57.5, 29.5);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-  // A single pen stroke that goes once round and a little past its start, slightly off the ellipse, thin at its
-  // ends and fuller in the middle, as a quick circling by hand looks.
+  // Once round and a little past its start, slightly off the ellipse: the pen sets down just outside it and comes
+  // back round to cross its start, flicking outwards as it lifts.
   constexpr double kPi = std::numbers::pi;
-  constexpr int kSteps = 240;
-  const double start = kPi * 1.12;
-  const double sweep = 2 * kPi * 1.15;
-  // The stroke's two edges, point by point along the pen's way.
-  std::vector<QPointF> outer;
-  std::vector<QPointF> inner;
-  for (int i = 0; i <= kSteps; ++i) {
-    const double f = static_cast<double>(i) / kSteps;
-    const double t = start + sweep * f;
-    const double wobble = 0.8 * std::sin(3 * t + 0.7) + 0.4 * std::sin(5 * t + 2.1);
-    // The pen sets down just outside the ellipse and comes back round to cross its start, flicking outwards as
-    // it lifts; it is thin where it sets down and lifts.
-    const double drift = 1.2 * std::max(0.0, 1 - f / 0.06) + 4.0 * std::max(0.0, (f - 0.88) / 0.12);
-    const double a = 60 + wobble + drift;
-    const double b = 31.2 + 0.6 * (wobble + drift);
-    const double halfWidth = 0.45 + 1.25 * std::min({1.0, f / 0.12, (1 - f) / 0.12});
-    const QPointF p(centre.x() + a * std::cos(t), centre.y() + b * std::sin(t));
-    QPointF normal(b * std::cos(t), a * std::sin(t));
-    normal /= std::hypot(normal.x(), normal.y());
-    outer.push_back(p + normal * halfWidth);
-    inner.push_back(p - normal * halfWidth);
-  }
-  // The stroke overlaps itself where it passes its start, so fill it as the union of two halves that each lie flat;
-  // one self-overlapping polygon would leave a gap or a seam there.
-  const auto band = [&](int from, int to) {
-    QPolygonF polygon;
-    for (int i = from; i <= to; ++i) polygon << outer[i];
-    for (int i = to; i >= from; --i) polygon << inner[i];
-    QPainterPath path;
-    path.addPolygon(polygon);
-    path.closeSubpath();
-    return path;
-  };
-  painter.setBrush(palette::kRingRed);
-  painter.drawPath(band(0, kSteps / 2 + 2).united(band(kSteps / 2, kSteps)));
+  drawPenRing(painter, {.centre = centre,
+                        .radiusX = 60,
+                        .radiusY = 31.2,
+                        .start = kPi * 1.12,
+                        .sweep = 2 * kPi * 1.15,
+                        .wave3 = 0.8,
+                        .phase3 = 0.7,
+                        .wave5 = 0.4,
+                        .phase5 = 2.1,
+                        .setDownDrift = 1.2,
+                        .liftDrift = 4.0});
   return image;
 }
 

@@ -44,40 +44,26 @@ QImage drawPickerOval(QSize size) {
   painter.drawEllipse(centre, 21.5, 32.0);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-  // Once round and a little past the start, slightly uneven, thin where the pen sets down and lifts.
+  // Once round and a little past the start, slightly uneven, thin where the pen sets down and lifts; the end of the
+  // stroke drifts outwards, past its start, as a quick circling does.
   constexpr double kPi = std::numbers::pi;
-  constexpr int kSteps = 200;
-  const double start = -kPi * 0.62;
-  const double sweep = 2 * kPi * 1.12;
-  std::vector<QPointF> outer;
-  std::vector<QPointF> inner;
-  for (int i = 0; i <= kSteps; ++i) {
-    const double f = static_cast<double>(i) / kSteps;
-    const double t = start + sweep * f;
-    const double wobble = 0.5 * std::sin(3 * t + 1.1) + 0.3 * std::sin(5 * t + 0.4);
-    // The end of the stroke drifts outwards, past its start, as a quick circling does.
-    const double drift = 0.8 * std::max(0.0, 1 - f / 0.06) + 2.4 * std::max(0.0, (f - 0.86) / 0.14);
-    const double a = 23.0 + 0.6 * (wobble + drift);
-    const double b = 32.6 + 0.8 * (wobble + drift);
-    const double halfWidth = 0.4 + 1.0 * std::min({1.0, f / 0.12, (1 - f) / 0.12});
-    const QPointF p(centre.x() + a * std::cos(t), centre.y() + b * std::sin(t));
-    QPointF normal(b * std::cos(t), a * std::sin(t));
-    normal /= std::hypot(normal.x(), normal.y());
-    outer.push_back(p + normal * halfWidth);
-    inner.push_back(p - normal * halfWidth);
-  }
-  // The stroke crosses itself where it passes its start: fill it as the union of two halves that each lie flat.
-  const auto band = [&](int from, int to) {
-    QPolygonF polygon;
-    for (int i = from; i <= to; ++i) polygon << outer[i];
-    for (int i = to; i >= from; --i) polygon << inner[i];
-    QPainterPath path;
-    path.addPolygon(polygon);
-    path.closeSubpath();
-    return path;
-  };
-  painter.setBrush(palette::kRingRed);
-  painter.drawPath(band(0, kSteps / 2 + 2).united(band(kSteps / 2, kSteps)));
+  drawPenRing(painter, {.centre = centre,
+                        .radiusX = 23.0,
+                        .radiusY = 32.6,
+                        .start = -kPi * 0.62,
+                        .sweep = 2 * kPi * 1.12,
+                        .steps = 200,
+                        .wave3 = 0.5,
+                        .phase3 = 1.1,
+                        .wave5 = 0.3,
+                        .phase5 = 0.4,
+                        .setDownDrift = 0.8,
+                        .liftDrift = 2.4,
+                        .liftFrom = 0.86,
+                        .acrossPart = 0.6,
+                        .upPart = 0.8,
+                        .thinHalfWidth = 0.4,
+                        .fullHalfWidth = 1.0});
   return image;
 }
 

@@ -1,7 +1,11 @@
 #include "pictures/painting.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tk::pictures::detail {
 
@@ -29,6 +33,49 @@ void drawCentredText(QPainter& painter, const QRectF& box, const QString& text, 
   painter.setFont(font);
   painter.setPen(colour);
   painter.drawText(QPointF(x, y), text);
+  painter.restore();
+}
+
+void drawPenRing(QPainter& painter, const PenRing& ring) {
+  // The stroke's two edges, point by point along the pen's way.
+  std::vector<QPointF> outer;
+  std::vector<QPointF> inner;
+  const double cosTilt = std::cos(ring.tilt);
+  const double sinTilt = std::sin(ring.tilt);
+  for (int i = 0; i <= ring.steps; ++i) {
+    const double f = static_cast<double>(i) / ring.steps;
+    const double t = ring.start + ring.sweep * f;
+    const double wobble =
+        ring.wave3 * std::sin(3 * t + ring.phase3) + ring.wave5 * std::sin(ring.fifth * t + ring.phase5);
+    const double drift = ring.setDownDrift * std::max(0.0, 1 - f / ring.setDownPart) +
+                         ring.liftDrift * std::max(0.0, (f - ring.liftFrom) / (1 - ring.liftFrom));
+    const double a = ring.radiusX + ring.acrossPart * (wobble + drift);
+    const double b = ring.radiusY + ring.upPart * (wobble + drift);
+    const double halfWidth =
+        ring.thinHalfWidth + ring.fullHalfWidth * std::min({1.0, f / ring.swellPart, (1 - f) / ring.thinPart});
+    QPointF normal(b * std::cos(t), a * std::sin(t));
+    normal /= std::hypot(normal.x(), normal.y());
+    const QPointF onEllipse(a * std::cos(t), b * std::sin(t));
+    for (const auto& [edge, side] : {std::pair{&outer, 1.0}, std::pair{&inner, -1.0}}) {
+      const QPointF p = onEllipse + normal * (side * halfWidth);
+      edge->push_back(ring.centre + QPointF(p.x() * cosTilt - p.y() * sinTilt, p.x() * sinTilt + p.y() * cosTilt));
+    }
+  }
+  // The stroke overlaps itself where it passes its start, so fill it as the union of two halves that each lie flat;
+  // one self-overlapping polygon would leave a gap or a seam there.
+  const auto band = [&](int from, int to) {
+    QPolygonF polygon;
+    for (int i = from; i <= to; ++i) polygon << outer[static_cast<size_t>(i)];
+    for (int i = to; i >= from; --i) polygon << inner[static_cast<size_t>(i)];
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    return path;
+  };
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(palette::kRingRed);
+  painter.drawPath(band(0, ring.steps / 2 + 2).united(band(ring.steps / 2, ring.steps)));
   painter.restore();
 }
 

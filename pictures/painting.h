@@ -27,6 +27,31 @@ void prepare(QPainter& painter);
 void drawCentredText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& colour,
                      Qt::Alignment across = Qt::AlignHCenter);
 
+// A ring drawn by hand in one quick stroke of the pen, in the rings' red: it follows an ellipse, a little uneven,
+// goes once round and on past where it set down, and is thin where the pen sets down and lifts. The red rings of
+// the windows (around the chosen sex, a judgment button, a grid picker, a mode, a tab) are all drawn so, each with
+// its own hand.
+struct PenRing {
+  QPointF centre;
+  double radiusX = 0, radiusY = 0;  // the ellipse it follows
+  double tilt = 0;                  // radians, clockwise
+  double start = 0;                 // where the pen sets down, radians from three o'clock
+  double sweep = 0;                 // how far it goes: a little more than one round
+  int steps = 240;
+  // Its unevenness: a wave of three and one of five (or seven) to the round, their amplitudes and phases.
+  double wave3 = 0, phase3 = 0, wave5 = 0, phase5 = 0;
+  int fifth = 5;
+  // Off the ellipse where the pen sets down (over the first setDownPart of the stroke) and, growing, from
+  // liftFrom on to its end.
+  double setDownDrift = 0, setDownPart = 0.06, liftDrift = 0, liftFrom = 0.88;
+  // How far the unevenness and the drift move the stroke across and up: x and y as parts of them.
+  double acrossPart = 1, upPart = 0.6;
+  // Half the pen's width at its thinnest and what it adds in the middle of the stroke, and over what parts of the
+  // stroke it swells and thins.
+  double thinHalfWidth = 0.45, fullHalfWidth = 1.25, swellPart = 0.12, thinPart = 0.12;
+};
+void drawPenRing(QPainter& painter, const PenRing& ring);
+
 // Words on the panel yellow, centred, in the bold Kai face of the image buttons: the buttons of the name section
 // and the menu show such pictures, black for their normal look and red for their hover look.
 QImage drawWords(QSize size, const QString& words, const QColor& colour);
