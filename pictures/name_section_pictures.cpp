@@ -24,16 +24,9 @@ QImage drawSelectionRing(QSize size) {
   QPainter painter(&image);
   prepare(painter);
 
-  // The ringed button must show through: clear an ellipse that holds a 93 x 22 button at (16, 24) with room to
-  // spare, and stay inside the pen stroke drawn around it.
-  painter.setCompositionMode(QPainter::CompositionMode_Clear);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(Qt::black);
-  painter.drawEllipse(centre, 57.5, 29.5);
-  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-
   // Once round and a little past its start, slightly off the ellipse: the pen sets down just outside it and comes
-  // back round to cross its start, flicking outwards as it lifts.
+  // back round to cross its start, flicking outwards as it lifts. The ringed button must show through: the cleared
+  // ellipse holds a 93 x 22 button at (16, 24) with room to spare, and stays inside the stroke.
   constexpr double kPi = std::numbers::pi;
   drawPenRing(painter, {.centre = centre,
                         .radiusX = 60,
@@ -45,7 +38,9 @@ QImage drawSelectionRing(QSize size) {
                         .wave5 = 0.4,
                         .phase5 = 2.1,
                         .setDownDrift = 1.2,
-                        .liftDrift = 4.0});
+                        .liftDrift = 4.0,
+                        .clearRadiusX = 57.5,
+                        .clearRadiusY = 29.5});
   return image;
 }
 

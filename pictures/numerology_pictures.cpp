@@ -37,15 +37,9 @@ QImage drawPickerOval(QSize size) {
   QPainter painter(&image);
   prepare(painter);
 
-  // The ringed picker (22 x 47 at 16, 12) must show whole: clear an ellipse that holds it, inside the stroke.
-  painter.setCompositionMode(QPainter::CompositionMode_Clear);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(Qt::black);
-  painter.drawEllipse(centre, 21.5, 32.0);
-  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-
   // Once round and a little past the start, slightly uneven, thin where the pen sets down and lifts; the end of the
-  // stroke drifts outwards, past its start, as a quick circling does.
+  // stroke drifts outwards, past its start, as a quick circling does. The ringed picker (22 x 47 at 16, 12) must
+  // show whole: the cleared ellipse holds it, inside the stroke.
   constexpr double kPi = std::numbers::pi;
   drawPenRing(painter, {.centre = centre,
                         .radiusX = 23.0,
@@ -63,7 +57,9 @@ QImage drawPickerOval(QSize size) {
                         .acrossPart = 0.6,
                         .upPart = 0.8,
                         .thinHalfWidth = 0.4,
-                        .fullHalfWidth = 1.0});
+                        .fullHalfWidth = 1.0,
+                        .clearRadiusX = 21.5,
+                        .clearRadiusY = 32.0});
   return image;
 }
 

@@ -37,6 +37,14 @@ void drawCentredText(QPainter& painter, const QRectF& box, const QString& text, 
 }
 
 void drawPenRing(QPainter& painter, const PenRing& ring) {
+  if (ring.clearRadiusX > 0 && ring.clearRadiusY > 0) {
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(ring.centre, ring.clearRadiusX, ring.clearRadiusY);
+    painter.restore();
+  }
   // The stroke's two edges, point by point along the pen's way.
   std::vector<QPointF> outer;
   std::vector<QPointF> inner;

@@ -49,6 +49,9 @@ struct PenRing {
   // Half the pen's width at its thinnest and what it adds in the middle of the stroke, and over what parts of the
   // stroke it swells and thins.
   double thinHalfWidth = 0.45, fullHalfWidth = 1.25, swellPart = 0.12, thinPart = 0.12;
+  // A ring around a button lets the button show through: the ellipse of these half axes inside the stroke is
+  // cleared to transparent first (none when 0).
+  double clearRadiusX = 0, clearRadiusY = 0;
 };
 void drawPenRing(QPainter& painter, const PenRing& ring);
 
