@@ -122,6 +122,9 @@ void NamePanel::男女選項_Click(int index) {
   收起判斷窗();
   性別[index]->setValue(true);  // raises 性別_Click(index)
   自訂文字->hide();
+  // A new name begins with the surname: the first character typed after a sex click goes into 字(1), whatever box
+  // the reset's own focus moves (or the earlier name) left the focus in.
+  字[1]->setFocus(Qt::OtherFocusReason);
 }
 
 void NamePanel::性別_Click(int index) {

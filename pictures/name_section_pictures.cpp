@@ -44,6 +44,37 @@ QImage drawSelectionRing(QSize size) {
   return image;
 }
 
+// The face at the largest size up to the given one at which every text fits the width.
+QFont fittingFont(const QFont& face, const QStringList& texts, double width) {
+  QFont font = face;
+  for (int pixels = face.pixelSize(); pixels > 8; --pixels) {
+    font.setPixelSize(pixels);
+    const QFontMetricsF metrics(font);
+    if (std::all_of(texts.begin(), texts.end(),
+                    [&](const QString& text) { return metrics.tightBoundingRect(text).width() <= width; })) {
+      break;
+    }
+  }
+  return font;
+}
+
+// Text centred by its ink, as drawCentredText draws it, in a bold made lighter than the one Qt makes up for a face
+// without bold: the regular outline widened by a fraction of a pixel, so that dense characters (劃, 數) stay open.
+void drawLightBoldText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
+                       const QColor& colour) {
+  const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+  const QPointF origin(std::round(box.center().x() - ink.center().x()),
+                       std::round(box.center().y() - ink.center().y()));
+  QPainterPath outline;
+  outline.addText(origin, font, text);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(colour, font.pixelSize() / 40.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(colour);
+  painter.drawPath(outline);
+  painter.restore();
+}
+
 QImage drawRadicalTable(QSize size) {
   const int width = size.width();
   const int height = size.height();
@@ -51,40 +82,46 @@ QImage drawRadicalTable(QSize size) {
   constexpr int kDivider = 68;     // x of the rule between the columns
   constexpr int kHeadingEnd = 26;  // first row of the double rule under the headings
   constexpr int kRowsTop = 28;     // first pixel row of the table body
+  constexpr int kMargin = 6;       // the least room between a text's ink and the rules beside it
   const double rowPitch = (height - kFrame - kRowsTop) / 10.0;
 
   QImage image = blankImage(size, palette::kPanelYellow);
   QPainter painter(&image);
   prepare(painter);
 
-  struct Row {
-    const char* radical;
-    const char* strokes;
-  };
-  static constexpr Row kRows[] = {
-      {"氵(水)", "4"}, {"忄(心)", "4"},   {"犭(犬)", "4"}, {"扌(手)", "4"},   {"王(玉)旁", "5"},
-      {"艹(艸)", "6"}, {"月(肉)旁", "6"}, {"辶(辵)", "7"}, {"阝(邑)右", "7"}, {"阝(阜)左", "8"},
-  };
+  static constexpr const char16_t* kRadicals[] = {u"氵(水)", u"忄(心)",   u"犭(犬)", u"扌(手)",   u"王(玉)旁",
+                                                  u"艹(艸)", u"月(肉)旁", u"辶(辵)", u"阝(邑)右", u"阝(阜)左"};
+  static constexpr const char16_t* kStrokes[] = {u"4", u"4", u"4", u"4", u"5", u"6", u"6", u"7", u"7", u"8"};
+  QStringList radicals;
+  for (const char16_t* radical : kRadicals) radicals << QString::fromUtf16(radical);
 
-  const QFont headingFont = designFont(新細明體, pixelPoints(13), true);
-  const QFont radicalFont = designFont(新細明體, pixelPoints(14), true);
-  const QFont numberFont = designFont(新細明體, pixelPoints(16), true);
-  const QRectF leftHeading(kFrame, kFrame, kDivider - kFrame, kHeadingEnd - kFrame);
-  const QRectF rightHeading(kDivider + 1, kFrame, width - kFrame - kDivider - 1, kHeadingEnd - kFrame);
-  drawCentredText(painter, leftHeading, QStringLiteral("部 首"), headingFont, Qt::black);
-  drawCentredText(painter, rightHeading, QStringLiteral("標準筆劃數"), headingFont, Qt::black);
+  const double leftWidth = kDivider - kFrame;
+  const double rightWidth = width - kFrame - kDivider - 1;
+  const QString leftTitle = QStringLiteral("部 首");
+  const QString rightTitle = QStringLiteral("標準筆劃數");
+  // One size for each column, the largest at which its widest text keeps its margins.
+  const QFont headingFont =
+      fittingFont(designFont(新細明體, pixelPoints(13)), {leftTitle, rightTitle}, rightWidth - 2 * kMargin);
+  const QFont radicalFont = fittingFont(designFont(新細明體, pixelPoints(14)), radicals, leftWidth - 2 * kMargin);
+  const QFont numberFont = designFont(新細明體, pixelPoints(16));
+  drawLightBoldText(painter, QRectF(kFrame, kFrame, leftWidth, kHeadingEnd - kFrame), leftTitle, headingFont,
+                    Qt::black);
+  drawLightBoldText(painter, QRectF(kDivider + 1, kFrame, rightWidth, kHeadingEnd - kFrame), rightTitle, headingFont,
+                    Qt::black);
 
-  painter.setRenderHint(QPainter::Antialiasing, false);
   for (int i = 0; i < 10; ++i) {
     const int top = kRowsTop + static_cast<int>(std::lround(i * rowPitch));
     const int bottom = kRowsTop + static_cast<int>(std::lround((i + 1) * rowPitch));
-    if (i > 0) painter.fillRect(kFrame, top - 1, width - 2 * kFrame, 1, palette::kDesignRed);
-    const double textTop = top;
     const double textHeight = bottom - top - (i < 9 ? 1 : 0);
-    drawCentredText(painter, QRectF(kFrame, textTop, kDivider - kFrame, textHeight),
-                    QString::fromUtf8(kRows[i].radical), radicalFont, Qt::black);
-    drawCentredText(painter, QRectF(kDivider + 1, textTop, width - kFrame - kDivider - 1, textHeight),
-                    QString::fromUtf8(kRows[i].strokes), numberFont, Qt::black);
+    drawLightBoldText(painter, QRectF(kFrame, top, leftWidth, textHeight), radicals[i], radicalFont, Qt::black);
+    drawLightBoldText(painter, QRectF(kDivider + 1, top, rightWidth, textHeight), QString::fromUtf16(kStrokes[i]),
+                      numberFont, Qt::black);
+  }
+
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  for (int i = 1; i < 10; ++i) {
+    const int top = kRowsTop + static_cast<int>(std::lround(i * rowPitch));
+    painter.fillRect(kFrame, top - 1, width - 2 * kFrame, 1, palette::kDesignRed);
   }
   painter.fillRect(0, 0, width, kFrame, palette::kDesignRed);
   painter.fillRect(0, height - kFrame, width, kFrame, palette::kDesignRed);

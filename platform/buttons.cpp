@@ -1,8 +1,35 @@
 #include "platform/buttons.h"
 
+#include <QApplication>
 #include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
 
 namespace tk {
+namespace {
+
+// The application's style with one change: a combo box opens its list under itself, as many items high as it shows
+// (its maxVisibleItems) with a scroll bar for the rest. Styles that show the list as a menu over the box ignore that
+// count and open a column as tall as the screen.
+class ListBelowStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == QStyle::SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+QStyle* listBelowStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new ListBelowStyle;  // follows the application's style
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+}  // namespace
 
 OptionButton::OptionButton(QWidget* container, const QString& name, int index, const Place& place)
     : QRadioButton(container), DesignControl(this, name, index, place) {
@@ -41,6 +68,8 @@ void OptionButton::nextCheckState() {
 ComboBox::ComboBox(QWidget* container, const QString& name, int index, const Place& place)
     : QComboBox(container), DesignControl(this, name, index, place) {
   setEditable(false);
+  setStyle(listBelowStyle());
+  setMaxVisibleItems(kVisibleItems);
   // The "no item" text reads like an item's, not greyed as a hint.
   QPalette p = palette();
   p.setColor(QPalette::PlaceholderText, p.color(QPalette::ButtonText));

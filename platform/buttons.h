@@ -40,6 +40,7 @@ class OptionButton : public QRadioButton, public DesignControl {
 
 // A combo box with a list of items that takes no typing. Text is the text shown: the chosen item's, or, while no
 // item is chosen, the "no item" text (shown in the box). Click comes when the user chooses an item from the list.
+// The list opens under the box, kVisibleItems items high, with a scroll bar for the rest.
 class ComboBox : public QComboBox, public DesignControl {
   Q_OBJECT
   Q_PROPERTY(QString Tag READ Tag WRITE setTag)
@@ -50,6 +51,8 @@ class ComboBox : public QComboBox, public DesignControl {
   Q_PROPERTY(QString Text READ Text WRITE setText)
 
  public:
+  static constexpr int kVisibleItems = 10;
+
   ComboBox(QWidget* container, const QString& name, int index, const Place& place);
 
   QString Text() const;

@@ -1,8 +1,13 @@
 #include "platform/label.h"
 
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +25,16 @@ QStringList displayedLines(const QString& caption) {
   return text.split(QLatin1Char('\n'));
 }
 
+// Whether a bold font would be made up by Qt, its face having no bold of its own (the AR PL faces have none).
+bool boldIsMadeUp(const QFont& font) {
+  if (!font.bold()) return false;
+  const QString family = QFontInfo(font).family();
+  for (const QString& style : QFontDatabase::styles(family)) {
+    if (QFontDatabase::weight(family, style) >= QFont::DemiBold) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // The caption laid out line by line, each line placed at its own top (left-aligned; alignment is applied when
@@ -33,6 +48,11 @@ struct Label::CaptionLayout {
   std::vector<std::unique_ptr<QTextLayout>> paragraphs;
   double width = 0;   // the widest line
   double height = 0;  // from the first line's top to the last line's bottom
+  // A bold that the face lacks: the text is laid out in the regular face and drawn as outlines, widened by this
+  // many pixels (0 for text drawn as it is). Qt's own made-up bold widens every stroke by far more, which smears
+  // dense characters such as 簡 and 體 into blots.
+  double emboldening = 0;
+  std::vector<QPainterPath> outlines;  // per line, when emboldened
 
   bool isFor(const QString& c, const QFont& f, double w, int p) const {
     return caption == c && wrapWidth == w && linePitch == p && font == f && font.resolveMask() == f.resolveMask();
@@ -41,15 +61,34 @@ struct Label::CaptionLayout {
 
 namespace {
 
+// The glyphs of a laid-out line as one outline, in the layout's coordinates.
+QPainterPath lineOutline(const QTextLine& line) {
+  QPainterPath outline;
+  for (const QGlyphRun& run : line.glyphRuns()) {
+    const QRawFont face = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+      outline.addPath(face.pathForGlyph(glyphs[i]).translated(positions[i]));
+    }
+  }
+  return outline;
+}
+
 void layOut(Label::CaptionLayout& result) {
-  const QFontMetricsF metrics(result.font);
+  QFont face = result.font;
+  if (boldIsMadeUp(face)) {
+    face.setBold(false);
+    result.emboldening = QFontInfo(face).pixelSize() / 40.0;
+  }
+  const QFontMetricsF metrics(face);
   const double pitch = result.linePitch > 0 ? result.linePitch : metrics.lineSpacing();
   QTextOption option;
   option.setWrapMode(result.wrapWidth > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   double top = 0;
   int lines = 0;
   for (const QString& paragraph : displayedLines(result.caption)) {
-    auto layout = std::make_unique<QTextLayout>(paragraph, result.font);
+    auto layout = std::make_unique<QTextLayout>(paragraph, face);
     layout->setTextOption(option);
     layout->beginLayout();
     for (;;) {
@@ -57,11 +96,14 @@ void layOut(Label::CaptionLayout& result) {
       if (!line.isValid()) break;
       line.setLineWidth(result.wrapWidth > 0 ? result.wrapWidth : 1e6);
       line.setPosition(QPointF(0, top));
-      result.width = std::max(result.width, line.naturalTextWidth());
+      result.width = std::max(result.width, line.naturalTextWidth() + result.emboldening);
       top += pitch;
       ++lines;
     }
     layout->endLayout();
+    if (result.emboldening > 0) {
+      for (int i = 0; i < layout->lineCount(); ++i) result.outlines.push_back(lineOutline(layout->lineAt(i)));
+    }
     result.paragraphs.push_back(std::move(layout));
   }
   result.height = lines > 0 ? (lines - 1) * pitch + metrics.height() : 0;
@@ -163,16 +205,28 @@ void Label::paintEvent(QPaintEvent*) {
   }
 
   painter.setPen(foreColor_);
+  if (layout.emboldening > 0) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(foreColor_, layout.emboldening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(foreColor_);
+  }
+  std::size_t lineNumber = 0;
   for (const auto& paragraph : layout.paragraphs) {
-    for (int i = 0; i < paragraph->lineCount(); ++i) {
+    for (int i = 0; i < paragraph->lineCount(); ++i, ++lineNumber) {
       QTextLine line = paragraph->lineAt(i);
-      double dx = 0;
+      const double lineWidth = line.naturalTextWidth() + layout.emboldening;
+      // An emboldened outline reaches half the widening beyond the glyphs on either side.
+      double dx = layout.emboldening / 2;
       if (alignment_ & Qt::AlignRight) {
-        dx = width() - line.naturalTextWidth();
+        dx += width() - lineWidth;
       } else if (alignment_ & Qt::AlignHCenter) {
-        dx = (width() - line.naturalTextWidth()) / 2;
+        dx += (width() - lineWidth) / 2;
       }
-      line.draw(&painter, QPointF(dx, dy));
+      if (layout.emboldening > 0) {
+        painter.drawPath(layout.outlines[lineNumber].translated(dx, dy));
+      } else {
+        line.draw(&painter, QPointF(dx, dy));
+      }
     }
   }
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -9,6 +11,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 
 #include "build_settings.h"
 
@@ -20,8 +23,28 @@ class SystemMessageBox : public MessageBoxService {
   void critical(QWidget* parent, const QString& title, const QString& text) override {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::Critical, title, shown, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, title, QString(), QMessageBox::Ok, parent);
+    // The text as it is given, its lines a little apart: the Ming face's lines would touch.
+    box.setTextFormat(Qt::RichText);
+    box.setText(
+        QStringLiteral("<p style=\"white-space:pre-wrap; line-height:125%\">%1</p>").arg(shown.toHtmlEscaped()));
+    keepLinesWhole(box, shown);
     box.exec();
+  }
+
+ private:
+  // Each line of a message is one line on the screen where the screen is wide enough: QMessageBox wraps a text wider
+  // than half the screen, which breaks a long first line in two. A label as wide as the widest line keeps it whole.
+  static void keepLinesWhole(QMessageBox& box, const QString& text) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+      widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QScreen* screen = box.screen();
+    const int room = screen ? screen->availableGeometry().width() * 3 / 4 : widest;
+    label->setMinimumWidth(std::min(widest + metrics.averageCharWidth(), room));
   }
 };
 

@@ -6,13 +6,23 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/codepage950.h"
 
@@ -36,12 +46,95 @@ QString firstCharacters(const QString& text, int count) {
   return QString::fromUcs4(reinterpret_cast<const char32_t*>(all.constData()), count);
 }
 
-QString clipboardText() {
+QString clipboardText(QClipboard::Mode mode = QClipboard::Clipboard) {
   const QClipboard* clipboard = QGuiApplication::clipboard();
-  return clipboard ? clipboard->text() : QString();
+  return clipboard ? clipboard->text(mode) : QString();
 }
 
+// The widget that a press at this place of the window gives the focus to, as Qt chooses it: the first enabled
+// widget from the one under the pointer up to its window that takes the focus by a click; none when the press moves
+// no focus.
+QWidget* widgetFocusedByPress(const QWindow* window, QPoint at) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->windowHandle() != window) continue;
+    QWidget* widget = top->childAt(at);
+    if (!widget) widget = top;
+    for (; widget; widget = widget->parentWidget()) {
+      QWidget* target = widget;
+      while (target->focusProxy()) target = target->focusProxy();
+      if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus) && (target->focusPolicy() & Qt::ClickFocus)) {
+        return target;
+      }
+      if (widget->isWindow()) break;
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
+// The box that shows a composition, if any: there is at most one, the box the input method types into.
+QPointer<TextBox>& composingBox() {
+  static QPointer<TextBox> box;
+  return box;
+}
+
+// A composition that the program ended itself (cancelled, or committed by typing it), and when. Told to forget its
+// composition, an input method may commit it all the same, a moment later and to whatever box has the focus by then
+// (the chewing engine of ibus does); that commit is no typing. A new composition ends the wait for it.
+struct EndedComposition {
+  QString text;
+  QElapsedTimer since;
+
+  void remember(const QString& composition) {
+    text = composition;
+    since.start();
+  }
+  // True, once, for the input method's late commit of the ended composition.
+  bool isLateCommit(const QString& commit) {
+    const bool late = !text.isEmpty() && commit == text && since.isValid() && since.elapsed() < 2000;
+    if (late) text.clear();
+    return late;
+  }
+};
+EndedComposition endedComposition;
+// True while the characters of a commit are typed. Their handlers may move the focus, and Qt then asks the input
+// method to commit; one that still holds the composition it is committing sends it once more, to the next box.
+bool typingCommit = false;
+
 }  // namespace
+
+// While a box shows a composition, this watches the presses that reach the windows, before Qt moves the focus for
+// them: Qt's own commit on a focus change reaches the widget that takes the focus, not the box the composition was
+// typed in. A press that gives the focus to a widget commits the composition into its box first.
+class CompositionWatch : public QObject {
+ public:
+  static CompositionWatch& instance() {
+    static CompositionWatch watch;
+    return watch;
+  }
+
+  void watch(bool on) {
+    if (on == watching_ || !qApp) return;
+    watching_ = on;
+    if (on) {
+      qApp->installEventFilter(this);
+    } else {
+      qApp->removeEventFilter(this);
+    }
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress || !watched->isWindowType()) return false;
+    TextBox* box = composingBox();
+    if (!box) return false;
+    const auto* press = static_cast<QMouseEvent*>(event);
+    if (widgetFocusedByPress(static_cast<QWindow*>(watched), press->position().toPoint())) box->commitComposition();
+    return false;
+  }
+
+ private:
+  bool watching_ = false;
+};
 
 TextBox::TextBox(QWidget* container, const QString& name, int index, const Place& place)
     : QLineEdit(container), DesignControl(this, name, index, place) {
@@ -49,6 +142,9 @@ TextBox::TextBox(QWidget* container, const QString& name, int index, const Place
 }
 
 void TextBox::setText(const QString& text) {
+  // What the user was composing belongs to the state the program now replaces; it must not land in a box once the
+  // assignment's handlers have moved the focus.
+  if (TextBox* composing = composingBox()) composing->cancelComposition();
   // QLineEdit raises textChanged only for a different text, which gives the design's rule for Change.
   QLineEdit::setText(firstCharacters(cp950::heldText(text), maxChars_));
 }
@@ -70,10 +166,14 @@ void TextBox::setBorderless(bool borderless) {
   setAlignment(borderless ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
 }
 
-void TextBox::typeCharacter(char32_t codePoint) {
+void TextBox::typeCharacter(char32_t codePoint) { feedCharacter(codePoint); }
+
+bool TextBox::feedCharacter(char32_t codePoint) {
   qint16 code = cp950::keyCode(codePoint);
   emit KeyPress(code);
-  if (code != 0) applyKey(code, codePoint);
+  if (code == 0) return false;
+  applyKey(code, codePoint);
+  return true;
 }
 
 void TextBox::typeText(const QString& text) {
@@ -81,6 +181,34 @@ void TextBox::typeText(const QString& text) {
   controlKeysAct_ = false;
   for (char32_t codePoint : text.toUcs4()) typeCharacter(codePoint);
   controlKeysAct_ = keysActed;
+}
+
+void TextBox::commitText(const QString& text) {
+  TextBox* box = this;
+  int room = box->commitRoom();
+  for (char32_t codePoint : text.toUcs4()) {
+    if (room == 0) break;
+    QPointer<QWidget> focusBefore = QApplication::focusWidget();
+    const bool keysActed = box->controlKeysAct_;
+    box->controlKeysAct_ = false;
+    const bool passed = box->feedCharacter(codePoint);
+    box->controlKeysAct_ = keysActed;
+    QWidget* focusNow = QApplication::focusWidget();
+    if (focusNow == focusBefore) {
+      // A character that the key filter discarded took no room.
+      if (passed) --room;
+      continue;
+    }
+    // The character moved the focus: the rest goes where it went, if that is a box.
+    box = qobject_cast<TextBox*>(focusNow);
+    if (!box) break;
+    room = box->commitRoom();
+  }
+}
+
+int TextBox::commitRoom() const {
+  if (maxChars_ <= 0) return std::numeric_limits<int>::max();
+  return std::max(1, maxChars_ - (characterCount(text()) - characterCount(selectedText())));
 }
 
 void TextBox::applyKey(qint16 code, char32_t codePoint) {
@@ -128,7 +256,12 @@ void TextBox::actOnControlKey(char32_t codePoint) {
 void TextBox::keyPressEvent(QKeyEvent* event) {
   const QString typed = event->text();
   if (!typed.isEmpty() && typed != QStringLiteral("\x7f")) {
-    for (char32_t codePoint : typed.toUcs4()) typeCharacter(codePoint);
+    // A key of several characters is an input method committing through key events.
+    if (characterCount(typed) > 1) {
+      commitText(typed);
+    } else {
+      typeCharacter(typed.toUcs4().constFirst());
+    }
     event->accept();
     return;
   }
@@ -143,21 +276,207 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+  event->accept();
+  // A commit that reaches another box than the one showing the composition (a focus moved by the keyboard, which
+  // the input method followed) ends the composition shown there.
+  TextBox* composing = composingBox();
+  if (composing && composing != this) composing->clearComposition();
   const QString commit = event->commitString();
   if (!commit.isEmpty()) {
-    // The composition ends before its characters go through the key filter one by one.
-    QInputMethodEvent endComposition;
-    QLineEdit::inputMethodEvent(&endComposition);
-    typeText(commit);
+    clearComposition();
+    if (!typingCommit && !endedComposition.isLateCommit(commit)) {
+      typingCommit = true;
+      commitText(commit);
+      typingCommit = false;
+    }
   }
-  QInputMethodEvent composing(event->preeditString(), event->attributes());
-  QLineEdit::inputMethodEvent(&composing);
-  event->accept();
+  // Once a commit has moved the focus on, what the input method composes next belongs to the box it went to.
+  TextBox* target = this;
+  if (!commit.isEmpty()) {
+    if (auto* focused = qobject_cast<TextBox*>(QApplication::focusWidget())) target = focused;
+  }
+  target->showComposition(*event);
+}
+
+void TextBox::showComposition(const QInputMethodEvent& event) {
+  const QString shown = event.preeditString();
+  if (shown.isEmpty()) {
+    clearComposition();
+    return;
+  }
+  // The box's own line edit never sees the composition: it would take the selection away as soon as the
+  // composition starts, raise Change for it, and lose the replaced character when the composition is cancelled.
+  endedComposition.text.clear();
+  composition_ = shown;
+  compositionCursor_ = -1;
+  compositionFormats_.clear();
+  for (const QInputMethodEvent::Attribute& attribute : event.attributes()) {
+    if (attribute.type == QInputMethodEvent::Cursor) compositionCursor_ = attribute.length > 0 ? attribute.start : -1;
+    if (attribute.type == QInputMethodEvent::TextFormat) compositionFormats_ << attribute;
+  }
+  composingBox() = this;
+  CompositionWatch::instance().watch(true);
+  update();
+}
+
+void TextBox::clearComposition() {
+  if (composingBox() == this) {
+    composingBox() = nullptr;
+    CompositionWatch::instance().watch(false);
+  }
+  if (composition_.isEmpty()) return;
+  composition_.clear();
+  compositionFormats_.clear();
+  compositionCursor_ = -1;
+  update();
+}
+
+void TextBox::commitComposition() {
+  // The composition as shown is what the input method would commit. It is told to forget it first: asked to commit
+  // instead, it would send the composition again to each box that the commit's characters move the focus to.
+  const QString shown = composition_;
+  cancelComposition();
+  typingCommit = true;
+  commitText(shown);
+  typingCommit = false;
+}
+
+void TextBox::cancelComposition() {
+  endedComposition.remember(composition_);
+  clearComposition();
+  QGuiApplication::inputMethod()->reset();
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
+  if (event->reason() == Qt::MouseFocusReason) {
+    // The press that gave the focus comes next and would put the caret where it was made, undoing what GotFocus
+    // does; GotFocus waits for it (and comes anyway should no press follow).
+    gotFocusAfterPress_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!gotFocusAfterPress_) return;
+          gotFocusAfterPress_ = false;
+          emit GotFocus();
+        },
+        Qt::QueuedConnection);
+    return;
+  }
   emit GotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+  gotFocusAfterPress_ = false;
+  focusingPress_ = false;
+  // The composition goes with the focus, except while the window itself is left or a menu is open over it.
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) clearComposition();
+  QLineEdit::focusOutEvent(event);
+}
+
+void TextBox::hideEvent(QHideEvent* event) {
+  if (composingBox() == this) cancelComposition();
+  QLineEdit::hideEvent(event);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event) {
+  QLineEdit::mousePressEvent(event);
+  if (!gotFocusAfterPress_) return;
+  gotFocusAfterPress_ = false;
+  focusingPress_ = event->button() == Qt::LeftButton;
+  emit GotFocus();
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* event) {
+  // The press that gave the focus selects nothing by moving: a tremble of the hand would undo GotFocus's selection.
+  if (focusingPress_ && (event->buttons() & Qt::LeftButton)) {
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseMoveEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) focusingPress_ = false;
+  // The middle button pastes the selection of the X11 desktop; it is typed like any paste, not inserted past the
+  // key filter.
+  if (event->button() == Qt::MiddleButton) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard && clipboard->supportsSelection() && !isReadOnly()) {
+      deselect();
+      setCursorPosition(cursorPositionAt(event->position().toPoint()));
+      typeText(clipboardText(QClipboard::Selection));
+    }
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::paintEvent(QPaintEvent* event) {
+  if (composition_.isEmpty()) {
+    QLineEdit::paintEvent(event);
+    return;
+  }
+  paintComposition();
+}
+
+void TextBox::paintComposition() {
+  QPainter painter(this);
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+  const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+  painter.setClipRect(area);
+
+  // What the box will hold once the composition is committed: its text with the selection replaced by it.
+  QString kept = text();
+  int at = cursorPosition();
+  if (hasSelectedText()) {
+    at = selectionStart();
+    kept.remove(at, selectedText().size());
+  }
+  const QString shown = kept.left(at) + composition_ + kept.mid(at);
+
+  // A box too narrow for three characters of its own size (a box of one character) draws the composition smaller,
+  // so that the symbols of a syllable read together.
+  QFont face = font();
+  const int ownPixels = QFontInfo(face).pixelSize();
+  const int fitPixels = static_cast<int>(area.width() / 3.2);
+  if (fitPixels < ownPixels) face.setPixelSize(std::max(8, fitPixels));
+
+  QTextCharFormat underlined;
+  underlined.setFontUnderline(true);
+  QList<QTextLayout::FormatRange> formats{{at, static_cast<int>(composition_.size()), underlined}};
+  for (const QInputMethodEvent::Attribute& attribute : compositionFormats_) {
+    QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
+    format.setFontUnderline(true);
+    formats.append({at + attribute.start, attribute.length, format});
+  }
+
+  QTextLayout layout(shown, face);
+  layout.setFormats(formats);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(1e6);
+  layout.endLayout();
+
+  // Aligned as the box aligns its text while it fits; longer, the part at the cursor shows.
+  const int cursor = at + (compositionCursor_ >= 0 ? std::min<int>(compositionCursor_, composition_.size())
+                                                   : static_cast<int>(composition_.size()));
+  const double width = line.naturalTextWidth();
+  double x = area.left();
+  if (width <= area.width()) {
+    if (alignment() & Qt::AlignHCenter) x += (area.width() - width) / 2;
+    if (alignment() & Qt::AlignRight) x += area.width() - width;
+  } else {
+    const double cursorX = line.cursorToX(cursor);
+    x -= std::clamp(cursorX - area.width() + 2, 0.0, width - area.width() + 2);
+  }
+  const double y = area.top() + (area.height() - line.height()) / 2;
+  painter.setPen(palette().color(QPalette::Text));
+  layout.draw(&painter, QPointF(std::round(x), std::round(y)));
+  if (compositionCursor_ >= 0 && hasFocus()) layout.drawCursor(&painter, QPointF(std::round(x), std::round(y)), cursor);
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {

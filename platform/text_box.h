@@ -9,6 +9,20 @@
 // (Delete, arrows, Home, End) do not go through KeyPress. Control keys come with their codes (Backspace 8, Tab 9,
 // Enter 13, Escape 27, Ctrl+A 1, Ctrl+V 22, …); a control key that passes does what the box does with it
 // (Backspace deletes), the others do nothing.
+//
+// The characters of one input-method commit are typed as keys are, each into the box that has the focus at that
+// moment: a handler that moves the focus on after a character sends the next one to the next box. A box that keeps
+// the focus is offered no more characters of one commit than it has room for (at least one; a character that its
+// KeyPress discards takes no room); the rest is dropped.
+//
+// A composition that is not yet committed is only shown, never held: it is drawn in the box, underlined, where the
+// commit would put it, and the box's text, selection and Change stay as they were until the commit. Cancelling it
+// (Escape) leaves the box as it was. A pending composition is committed into its own box before a click moves the
+// focus elsewhere, and cancelled when the program sets a box's text or the box is hidden.
+//
+// A click that gives a box the focus raises GotFocus once the press has placed the caret, so that what GotFocus does
+// (selecting the text) is what the click leaves.
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -42,8 +56,13 @@ class TextBox : public QLineEdit, public DesignControl {
 
   // Feeds one character as if typed: KeyPress first, then, if the code is still non-zero, the box takes it.
   void typeCharacter(char32_t codePoint);
-  // Feeds each character of the text in turn, as typeCharacter does (paste, drop, input-method commit).
+  // Feeds each character of the text in turn, as typeCharacter does (paste, drop).
   void typeText(const QString& text);
+  // Feeds the characters of an input-method commit as keys come: each to the box that has the focus then.
+  void commitText(const QString& text);
+
+  // The composition shown in the box, empty when none is pending.
+  QString composition() const { return composition_; }
 
  signals:
   void Change();
@@ -54,18 +73,45 @@ class TextBox : public QLineEdit, public DesignControl {
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // KeyPress, then the box takes the character; false when KeyPress discarded it.
+  bool feedCharacter(char32_t codePoint);
   void applyKey(qint16 code, char32_t codePoint);
   void actOnControlKey(char32_t codePoint);
+  // How many characters of one commit the box takes while it keeps the focus: its room, at least one.
+  int commitRoom() const;
+
+  friend class CompositionWatch;
+  void showComposition(const QInputMethodEvent& event);
+  void clearComposition();
+  // Ends the pending composition by typing it into the box; the input method is told to forget it.
+  void commitComposition();
+  // Ends the pending composition without a trace.
+  void cancelComposition();
+  void paintComposition();
 
   int maxChars_ = 0;
   // False while a text is fed in (paste, drop, commit): its control characters are no keys, so a pasted Ctrl+V
   // character cannot paste again, nor a pasted Ctrl+A select.
   bool controlKeysAct_ = true;
+  // The focus came with a press that this box has not handled yet; GotFocus waits for it.
+  bool gotFocusAfterPress_ = false;
+  // The left button that gave the focus is still down: its moves select nothing.
+  bool focusingPress_ = false;
+  // The composition the input method shows, its cursor (-1 when hidden) and its formats, relative to it.
+  QString composition_;
+  int compositionCursor_ = -1;
+  QList<QInputMethodEvent::Attribute> compositionFormats_;
 };
 
 // A multi-line text box with a vertical scroll bar; its Text holds lines joined by CR LF.

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -102,6 +103,12 @@ class ButtonsTest : public QObject {
     combo->showPopup();
     QAbstractItemView* list = combo->view();
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    // The list opens under the box, ten items high, and scrolls to the others; not as a column over the screen.
+    const QRect opened = list->window()->geometry();
+    QVERIFY(opened.top() >= combo->mapToGlobal(QPoint(0, combo->height())).y() - 1);
+    const int rowHeight = list->visualRect(combo->model()->index(0, 0)).height();
+    QVERIFY2(opened.height() < (ComboBox::kVisibleItems + 1) * rowHeight, qPrintable(QString::number(opened.height())));
+    QVERIFY(list->verticalScrollBar()->isVisible());
     const QModelIndex item = combo->model()->index(30, 0);
     list->scrollTo(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());

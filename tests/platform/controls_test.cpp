@@ -2,6 +2,7 @@
 // paint.
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -414,6 +415,38 @@ class ControlsTest : public QObject {
     };
     QVERIFY(inkIn(0, shot.height() / 2));
     QVERIFY(inkIn(shot.height() / 2, shot.height()));
+  }
+
+  // A bold that the face lacks is drawn lighter than the one Qt makes up, which smears 簡 and 體 into blots, yet
+  // heavier than the regular face.
+  void boldThatTheFaceLacksIsLight() {
+    const QString dense = QStringLiteral("簡體");
+    const auto ink = [](const QImage& image) {
+      double sum = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) sum += 255 - qGray(image.pixel(x, y));
+      return sum;
+    };
+    const auto labelInk = [&](bool bold) {
+      QWidget container;
+      Label label(&container, QStringLiteral("Label1"), 1, {});
+      label.setFont(designFont(新細明體, 12, bold));
+      label.setBackColor(Qt::white);
+      label.setAutoSize(true);
+      label.setCaption(dense);
+      return ink(label.grab().toImage());
+    };
+    QImage madeUp(64, 32, QImage::Format_RGB32);
+    madeUp.fill(Qt::white);
+    QPainter painter(&madeUp);
+    painter.setFont(designFont(新細明體, 12, true));
+    painter.drawText(QPointF(0, QFontMetricsF(painter.font()).ascent()), dense);
+    painter.end();
+
+    const double regular = labelInk(false);
+    const double light = labelInk(true);
+    QVERIFY2(regular < light && light < ink(madeUp),
+             qPrintable(QStringLiteral("%1 %2 %3").arg(regular).arg(light).arg(ink(madeUp))));
   }
 
   void wrappedLabelKeepsWidthAndGrows() {

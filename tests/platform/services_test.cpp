@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QWidget>
 
@@ -83,24 +85,40 @@ class ServicesTest : public QObject {
     QCOMPARE(s.application, &systemApplication());
   }
 
+  // The message's lines are the lines shown: a first line wider than half the screen is not wrapped in two.
   void messageBoxIsCriticalWithOneOk() {
+    // At 12 pixels the line is wider than half the offscreen screen (800 pixels) and fits in three quarters of it.
+    const QFont applicationFont = QApplication::font();
+    QFont font = applicationFont;
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+    const QString first =
+        QStringLiteral("非常抱歉 程式中尚無此字，您可自行的新增此文字，注意! 新增的筆劃錯誤將會失去準確性");
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
+    int buttons = 0, labelWidth = 0, firstLineWidth = 0, halfScreen = 0;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       QVERIFY(box);
       title = box->windowTitle();
-      text = box->text();
+      text = QTextDocumentFragment::fromHtml(box->text()).toPlainText();
       icon = box->icon();
       buttons = box->buttons().size();
+      const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      QVERIFY(label);
+      labelWidth = label->contentsRect().width();
+      firstLineWidth = label->fontMetrics().horizontalAdvance(first);
+      halfScreen = box->screen()->availableGeometry().width() / 2;
       box->button(QMessageBox::Ok)->click();
     });
-    systemMessageBox().critical(nullptr, QStringLiteral("查無此字"), QStringLiteral("第一行\r\n第二行"));
+    systemMessageBox().critical(nullptr, QStringLiteral("查無此字"), first + QStringLiteral("\r\n第二行"));
+    QApplication::setFont(applicationFont);
     QCOMPARE(title, QStringLiteral("查無此字"));
-    QCOMPARE(text, QStringLiteral("第一行\n第二行"));
+    QCOMPARE(text, first + QStringLiteral("\n第二行"));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, 1);
+    QVERIFY(firstLineWidth > halfScreen);
+    QVERIFY2(labelWidth >= firstLineWidth, qPrintable(QStringLiteral("%1 < %2").arg(labelWidth).arg(firstLineWidth)));
   }
 
   void endHidesTheWindowsAndLeavesTheEventLoop() {
