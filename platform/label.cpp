@@ -4,10 +4,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
-#include <QPainterPath>
-#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -25,14 +23,24 @@ QStringList displayedLines(const QString& caption) {
   return text.split(QLatin1Char('\n'));
 }
 
-// Whether a bold font would be made up by Qt, its face having no bold of its own (the AR PL faces have none).
-bool boldIsMadeUp(const QFont& font) {
-  if (!font.bold()) return false;
+// The largest text whose made-up bold smears dense characters (簡, 體, 觀 at 16 px); at the menu's and the tabs'
+// 21 px Qt's own bold keeps them open.
+constexpr int kSmearingPixels = 16;
+
+// Whether a bold font would be made up by Qt, its face having no bold of its own (the AR PL faces have none), at a
+// size where that bold smears; asked of the font database once for each family.
+bool boldWouldSmear(const QFont& font) {
+  if (!font.bold() || font.pixelSize() > kSmearingPixels) return false;
+  static QHash<QString, bool> madeUp;
   const QString family = QFontInfo(font).family();
+  const auto known = madeUp.constFind(family);
+  if (known != madeUp.constEnd()) return *known;
+  bool lacksBold = true;
   for (const QString& style : QFontDatabase::styles(family)) {
-    if (QFontDatabase::weight(family, style) >= QFont::DemiBold) return false;
+    if (QFontDatabase::weight(family, style) >= QFont::DemiBold) lacksBold = false;
   }
-  return true;
+  madeUp.insert(family, lacksBold);
+  return lacksBold;
 }
 
 }  // namespace
@@ -48,11 +56,10 @@ struct Label::CaptionLayout {
   std::vector<std::unique_ptr<QTextLayout>> paragraphs;
   double width = 0;   // the widest line
   double height = 0;  // from the first line's top to the last line's bottom
-  // A bold that the face lacks: the text is laid out in the regular face and drawn as outlines, widened by this
-  // many pixels (0 for text drawn as it is). Qt's own made-up bold widens every stroke by far more, which smears
-  // dense characters such as 簡 and 體 into blots.
+  // A small bold that the face lacks: the text is laid out in the regular face and drawn twice, the second time this
+  // many pixels to the right (0 for text drawn once). Qt's own made-up bold widens every stroke by far more, which
+  // smears dense characters such as 簡 and 體 into blots at these sizes; this keeps their strokes apart.
   double emboldening = 0;
-  std::vector<QPainterPath> outlines;  // per line, when emboldened
 
   bool isFor(const QString& c, const QFont& f, double w, int p) const {
     return caption == c && wrapWidth == w && linePitch == p && font == f && font.resolveMask() == f.resolveMask();
@@ -61,23 +68,9 @@ struct Label::CaptionLayout {
 
 namespace {
 
-// The glyphs of a laid-out line as one outline, in the layout's coordinates.
-QPainterPath lineOutline(const QTextLine& line) {
-  QPainterPath outline;
-  for (const QGlyphRun& run : line.glyphRuns()) {
-    const QRawFont face = run.rawFont();
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-      outline.addPath(face.pathForGlyph(glyphs[i]).translated(positions[i]));
-    }
-  }
-  return outline;
-}
-
 void layOut(Label::CaptionLayout& result) {
   QFont face = result.font;
-  if (boldIsMadeUp(face)) {
+  if (boldWouldSmear(face)) {
     face.setBold(false);
     result.emboldening = QFontInfo(face).pixelSize() / 40.0;
   }
@@ -101,9 +94,6 @@ void layOut(Label::CaptionLayout& result) {
       ++lines;
     }
     layout->endLayout();
-    if (result.emboldening > 0) {
-      for (int i = 0; i < layout->lineCount(); ++i) result.outlines.push_back(lineOutline(layout->lineAt(i)));
-    }
     result.paragraphs.push_back(std::move(layout));
   }
   result.height = lines > 0 ? (lines - 1) * pitch + metrics.height() : 0;
@@ -205,28 +195,18 @@ void Label::paintEvent(QPaintEvent*) {
   }
 
   painter.setPen(foreColor_);
-  if (layout.emboldening > 0) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(foreColor_, layout.emboldening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(foreColor_);
-  }
-  std::size_t lineNumber = 0;
   for (const auto& paragraph : layout.paragraphs) {
-    for (int i = 0; i < paragraph->lineCount(); ++i, ++lineNumber) {
+    for (int i = 0; i < paragraph->lineCount(); ++i) {
       QTextLine line = paragraph->lineAt(i);
       const double lineWidth = line.naturalTextWidth() + layout.emboldening;
-      // An emboldened outline reaches half the widening beyond the glyphs on either side.
-      double dx = layout.emboldening / 2;
+      double dx = 0;
       if (alignment_ & Qt::AlignRight) {
         dx += width() - lineWidth;
       } else if (alignment_ & Qt::AlignHCenter) {
         dx += (width() - lineWidth) / 2;
       }
-      if (layout.emboldening > 0) {
-        painter.drawPath(layout.outlines[lineNumber].translated(dx, dy));
-      } else {
-        line.draw(&painter, QPointF(dx, dy));
-      }
+      line.draw(&painter, QPointF(dx, dy));
+      if (layout.emboldening > 0) line.draw(&painter, QPointF(dx + layout.emboldening, dy));
     }
   }
 }
