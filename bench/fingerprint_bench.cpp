@@ -61,12 +61,3 @@ BENCHMARK(BM_FingerClick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FingerClickAndRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

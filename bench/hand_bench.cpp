@@ -65,12 +65,3 @@ BENCHMARK(BM_DrawAndPaintHandShapes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawAndPaintNails)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -44,12 +44,3 @@ BENCHMARK(BM_ChangeToLastBuiltInRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChangeToMissingCharacter)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
