@@ -14,6 +14,7 @@ namespace {
 struct Section {
   Section() : window(system.services()) {
     window.Load();
+    window.建立其餘面板();
     panel = window.姓名分析窗;
     window.功能選項窗->hide();
     panel->show();
