@@ -663,23 +663,17 @@ QImage drawPattern(QSize size, int pattern) {
 
 // A red ring drawn in one stroke by hand, on the panel yellow; it is stretched over its image's place.
 QImage drawModeRing(QSize size) {
-  QImage image = blankImage(size, palette::kPanelYellow);
-  QPainter painter(&image);
-  prepare(painter);
-  const QPointF centre(size.width() / 2.0, size.height() / 2.0);
-  drawPenRing(painter, {.centre = centre,
-                        .radiusX = size.width() / 2.0 - 6,
-                        .radiusY = size.height() / 2.0 - 5,
-                        .start = kPi * 1.08,
-                        .sweep = 2 * kPi * 1.12,
-                        .wave3 = 0.7,
-                        .phase3 = 1.3,
-                        .wave5 = 0.35,
-                        .phase5 = 0.4,
-                        .setDownDrift = 1.0,
-                        .liftDrift = 3.5,
-                        .fullHalfWidth = 1.2});
-  return image;
+  return drawPenRing(size, {.radiusX = size.width() / 2.0 - 6,
+                            .radiusY = size.height() / 2.0 - 5,
+                            .start = kPi * 1.08,
+                            .sweep = 2 * kPi * 1.12,
+                            .wave3 = 0.7,
+                            .phase3 = 1.3,
+                            .wave5 = 0.35,
+                            .phase5 = 0.4,
+                            .setDownDrift = 1.0,
+                            .liftDrift = 3.5,
+                            .fullHalfWidth = 1.2});
 }
 
 QImage drawHeading(QSize size, const QString& words) {

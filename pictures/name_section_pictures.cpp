@@ -19,29 +19,22 @@ using namespace detail;
 namespace {
 
 QImage drawSelectionRing(QSize size) {
-  const QPointF centre(size.width() / 2.0, size.height() / 2.0);
-  QImage image = blankImage(size, palette::kPanelYellow);
-  QPainter painter(&image);
-  prepare(painter);
-
   // Once round and a little past its start, slightly off the ellipse: the pen sets down just outside it and comes
   // back round to cross its start, flicking outwards as it lifts. The ringed button must show through: the cleared
   // ellipse holds a 93 x 22 button at (16, 24) with room to spare, and stays inside the stroke.
   constexpr double kPi = std::numbers::pi;
-  drawPenRing(painter, {.centre = centre,
-                        .radiusX = 60,
-                        .radiusY = 31.2,
-                        .start = kPi * 1.12,
-                        .sweep = 2 * kPi * 1.15,
-                        .wave3 = 0.8,
-                        .phase3 = 0.7,
-                        .wave5 = 0.4,
-                        .phase5 = 2.1,
-                        .setDownDrift = 1.2,
-                        .liftDrift = 4.0,
-                        .clearRadiusX = 57.5,
-                        .clearRadiusY = 29.5});
-  return image;
+  return drawPenRing(size, {.radiusX = 60,
+                            .radiusY = 31.2,
+                            .start = kPi * 1.12,
+                            .sweep = 2 * kPi * 1.15,
+                            .wave3 = 0.8,
+                            .phase3 = 0.7,
+                            .wave5 = 0.4,
+                            .phase5 = 2.1,
+                            .setDownDrift = 1.2,
+                            .liftDrift = 4.0,
+                            .clearRadiusX = 57.5,
+                            .clearRadiusY = 29.5});
 }
 
 // The face at the largest size up to the given one at which every text fits the width.

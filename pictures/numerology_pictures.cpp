@@ -32,35 +32,28 @@ QImage drawPicker(QSize size, const QString& grid, const QColor& colour) {
 // The oval around a picker: one hand-drawn stroke round an upright ellipse, transparent inside so that the picker
 // shows through, the panel yellow outside.
 QImage drawPickerOval(QSize size) {
-  const QPointF centre(size.width() / 2.0, size.height() / 2.0);
-  QImage image = blankImage(size, palette::kPanelYellow);
-  QPainter painter(&image);
-  prepare(painter);
-
   // Once round and a little past the start, slightly uneven, thin where the pen sets down and lifts; the end of the
   // stroke drifts outwards, past its start, as a quick circling does. The ringed picker (22 x 47 at 16, 12) must
   // show whole: the cleared ellipse holds it, inside the stroke.
   constexpr double kPi = std::numbers::pi;
-  drawPenRing(painter, {.centre = centre,
-                        .radiusX = 23.0,
-                        .radiusY = 32.6,
-                        .start = -kPi * 0.62,
-                        .sweep = 2 * kPi * 1.12,
-                        .steps = 200,
-                        .wave3 = 0.5,
-                        .phase3 = 1.1,
-                        .wave5 = 0.3,
-                        .phase5 = 0.4,
-                        .setDownDrift = 0.8,
-                        .liftDrift = 2.4,
-                        .liftFrom = 0.86,
-                        .acrossPart = 0.6,
-                        .upPart = 0.8,
-                        .thinHalfWidth = 0.4,
-                        .fullHalfWidth = 1.0,
-                        .clearRadiusX = 21.5,
-                        .clearRadiusY = 32.0});
-  return image;
+  return drawPenRing(size, {.radiusX = 23.0,
+                            .radiusY = 32.6,
+                            .start = -kPi * 0.62,
+                            .sweep = 2 * kPi * 1.12,
+                            .steps = 200,
+                            .wave3 = 0.5,
+                            .phase3 = 1.1,
+                            .wave5 = 0.3,
+                            .phase5 = 0.4,
+                            .setDownDrift = 0.8,
+                            .liftDrift = 2.4,
+                            .liftFrom = 0.86,
+                            .acrossPart = 0.6,
+                            .upPart = 0.8,
+                            .thinHalfWidth = 0.4,
+                            .fullHalfWidth = 1.0,
+                            .clearRadiusX = 21.5,
+                            .clearRadiusY = 32.0});
 }
 
 // A seal: a small red stamp, its border a little worn at the corners, with the verdict's characters filling it; two

@@ -36,13 +36,17 @@ void drawCentredText(QPainter& painter, const QRectF& box, const QString& text, 
   painter.restore();
 }
 
-void drawPenRing(QPainter& painter, const PenRing& ring) {
+QImage drawPenRing(QSize size, const PenRing& ring) {
+  QImage image = blankImage(size, palette::kPanelYellow);
+  QPainter painter(&image);
+  prepare(painter);
+  const QPointF centre = QPointF(size.width() / 2.0, size.height() / 2.0) + ring.shift;
   if (ring.clearRadiusX > 0 && ring.clearRadiusY > 0) {
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Clear);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    painter.drawEllipse(ring.centre, ring.clearRadiusX, ring.clearRadiusY);
+    painter.drawEllipse(centre, ring.clearRadiusX, ring.clearRadiusY);
     painter.restore();
   }
   // The stroke's two edges, point by point along the pen's way.
@@ -66,7 +70,7 @@ void drawPenRing(QPainter& painter, const PenRing& ring) {
     const QPointF onEllipse(a * std::cos(t), b * std::sin(t));
     for (const auto& [edge, side] : {std::pair{&outer, 1.0}, std::pair{&inner, -1.0}}) {
       const QPointF p = onEllipse + normal * (side * halfWidth);
-      edge->push_back(ring.centre + QPointF(p.x() * cosTilt - p.y() * sinTilt, p.x() * sinTilt + p.y() * cosTilt));
+      edge->push_back(centre + QPointF(p.x() * cosTilt - p.y() * sinTilt, p.x() * sinTilt + p.y() * cosTilt));
     }
   }
   // The stroke overlaps itself where it passes its start, so fill it as the union of two halves that each lie flat;
@@ -80,11 +84,10 @@ void drawPenRing(QPainter& painter, const PenRing& ring) {
     path.closeSubpath();
     return path;
   };
-  painter.save();
   painter.setPen(Qt::NoPen);
   painter.setBrush(palette::kRingRed);
   painter.drawPath(band(0, ring.steps / 2 + 2).united(band(ring.steps / 2, ring.steps)));
-  painter.restore();
+  return image;
 }
 
 QImage drawWords(QSize size, const QString& words, const QColor& colour) {

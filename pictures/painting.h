@@ -32,7 +32,8 @@ void drawCentredText(QPainter& painter, const QRectF& box, const QString& text, 
 // the windows (around the chosen sex, a judgment button, a grid picker, a mode, a tab) are all drawn so, each with
 // its own hand.
 struct PenRing {
-  QPointF centre;
+  QPointF shift;  // of the ellipse's centre from the picture's
+
   double radiusX = 0, radiusY = 0;  // the ellipse it follows
   double tilt = 0;                  // radians, clockwise
   double start = 0;                 // where the pen sets down, radians from three o'clock
@@ -53,7 +54,8 @@ struct PenRing {
   // cleared to transparent first (none when 0).
   double clearRadiusX = 0, clearRadiusY = 0;
 };
-void drawPenRing(QPainter& painter, const PenRing& ring);
+// The picture of such a ring on the panel yellow.
+QImage drawPenRing(QSize size, const PenRing& ring);
 
 // Words on the panel yellow, centred, in the bold Kai face of the image buttons: the buttons of the name section
 // and the menu show such pictures, black for their normal look and red for their hover look.
