@@ -65,6 +65,11 @@ void Control::mouseMoveEvent(QMouseEvent* event) {
 
 void Control::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
+  if (doubleClickHeld_ && event->button() == doubleClickButton_) {
+    // The release of a double click's second press ends what that press began: nothing.
+    doubleClickHeld_ = false;
+    return;
+  }
   const bool isClick =
       event->button() == Qt::LeftButton && leftPressed_ && rect().contains(event->position().toPoint());
   if (event->button() == Qt::LeftButton) leftPressed_ = false;
@@ -76,8 +81,13 @@ void Control::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Control::mouseDoubleClickEvent(QMouseEvent* event) {
-  // The second press of a double click is a press like the first, so it gives its own MouseDown and Click.
-  mousePressEvent(event);
+  // The second press of a double click is a double click, not a press: no MouseDown, and its release no MouseUp and
+  // no Click. No control of the window handles a double click, so a double click does what one click does (a
+  // close button that the first click hid cannot be clicked a second time through what the first click uncovered).
+  event->accept();
+  leftPressed_ = false;
+  doubleClickHeld_ = true;
+  doubleClickButton_ = event->button();
 }
 
 }  // namespace tk

@@ -7,7 +7,8 @@
 // take no pointer events (platform/shape.h).
 //
 // The base kinds of this file, Control, are the design's own: picture panel, image, label. Click is a press and a
-// release of the left button over the same control; X and Y are twips within the control.
+// release of the left button over the same control; X and Y are twips within the control. The second press of a
+// double click and its release raise nothing.
 #include <QString>
 #include <QWidget>
 
@@ -82,6 +83,9 @@ class Control : public QWidget, public DesignControl {
 
  private:
   bool leftPressed_ = false;
+  // The second press of a double click is down: its release is no MouseUp.
+  bool doubleClickHeld_ = false;
+  Qt::MouseButton doubleClickButton_ = Qt::NoButton;
 };
 
 }  // namespace tk

@@ -95,11 +95,23 @@ class AppMenuTest : public QObject {
     QVERIFY(names->查詢外框->isHidden());
   }
 
-  // The second click of a double click on a section's close button lands on the menu's own.
-  void doubleClickOnASectionsCloseButtonEnds() {
-    started_->click(menu_->功能選項[0]);
+  void doubleClickOnASectionsCloseButtonClosesTheSection_data() {
+    QTest::addColumn<int>("section");
+    QTest::newRow("關閉功能(0), the name section") << 0;
+    QTest::newRow("關閉功能(1), the hand section") << 1;
+  }
+
+  // A double click is one click: its second press, which lands on the menu's own close button at the same spot once
+  // the first has closed the section, does not end the program.
+  void doubleClickOnASectionsCloseButtonClosesTheSection() {
+    QFETCH(int, section);
+    started_->click(menu_->功能選項[section]);
+    QCOMPARE(view(), section == 0 ? QStringLiteral("names") : QStringLiteral("hand"));
     QTest::mouseDClick(started_->handle(), Qt::LeftButton, {}, closeSpot());
     QCOMPARE(view(), QStringLiteral("menu"));
+    QCOMPARE(ends(), 0);
+    // The menu's close button still ends the program at the next click.
+    QTest::mouseClick(started_->handle(), Qt::LeftButton, {}, closeSpot(), 600);
     QCOMPARE(ends(), 1);
   }
 

@@ -226,10 +226,13 @@ class ControlsTest : public QObject {
     QCOMPARE(up.last()[0].value<Qt::MouseButton>(), Qt::RightButton);
     QCOMPARE(click.count(), 0);
 
-    // Each half of a double click is a click.
+    // A double click is one click: its second press and release raise nothing.
     QTest::mouseDClick(s.handle(), Qt::LeftButton, {}, QPoint(70, 70));
-    QCOMPARE(down.count(), 4);
-    QCOMPARE(up.count(), 4);
+    QCOMPARE(down.count(), 3);
+    QCOMPARE(up.count(), 3);
+    QCOMPARE(click.count(), 1);
+    // And the next click is a click again.
+    QTest::mouseClick(s.handle(), Qt::LeftButton, {}, QPoint(70, 70), 600);
     QCOMPARE(click.count(), 2);
   }
 
