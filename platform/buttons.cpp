@@ -1,9 +1,12 @@
 #include "platform/buttons.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
+
+#include "platform/widget_support.h"
 
 namespace tk {
 namespace {
@@ -75,6 +78,21 @@ ComboBox::ComboBox(QWidget* container, const QString& name, int index, const Pla
   p.setColor(QPalette::PlaceholderText, p.color(QPalette::ButtonText));
   setPalette(p);
   connect(this, &QComboBox::activated, this, &ComboBox::Click);
+  // The box and its list take keys as they are, as a native number field does: with an input method in Chinese
+  // mode, a digit typed into the open list would otherwise become a composition that nothing shows.
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void ComboBox::showPopup() {
+  QComboBox::showPopup();
+  // The list takes the input method again each time it opens; it must not while it has the focus.
+  view()->setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void ComboBox::hideEvent(QHideEvent* event) {
+  hidePopup();
+  detail::giveUpFocusWhenHidden(this);
+  QComboBox::hideEvent(event);
 }
 
 QString ComboBox::Text() const { return currentIndex() >= 0 ? currentText() : placeholderText(); }

@@ -38,9 +38,9 @@ class OptionButton : public QRadioButton, public DesignControl {
   void nextCheckState() override;
 };
 
-// A combo box with a list of items that takes no typing. Text is the text shown: the chosen item's, or, while no
-// item is chosen, the "no item" text (shown in the box). Click comes when the user chooses an item from the list.
-// The list opens under the box, kVisibleItems items high, with a scroll bar for the rest.
+// A combo box with a list of items that takes no typing and no input method. Text is the text shown: the chosen item's,
+// or, while no item is chosen, the "no item" text (shown in the box). Click comes when the user chooses an item from
+// the list. The list opens under the box, kVisibleItems items high, with a scroll bar for the rest.
 class ComboBox : public QComboBox, public DesignControl {
   Q_OBJECT
   Q_PROPERTY(QString Tag READ Tag WRITE setTag)
@@ -58,9 +58,14 @@ class ComboBox : public QComboBox, public DesignControl {
   QString Text() const;
   // The item of that text becomes the chosen one; any other text clears the choice and is shown instead.
   void setText(const QString& text);
+  // Opens the list, which takes no input method either.
+  void showPopup() override;
 
  signals:
   void Click();
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
 };
 
 // A command button; Click as a QPushButton clicks.

@@ -25,6 +25,7 @@
 #include <limits>
 
 #include "platform/codepage950.h"
+#include "platform/widget_support.h"
 
 namespace tk {
 namespace {
@@ -36,6 +37,22 @@ constexpr char32_t kBackspace = 8;  // Backspace
 constexpr char32_t kPaste = 22;     // Ctrl+V
 constexpr char32_t kCut = 24;       // Ctrl+X
 constexpr char32_t kDelete = 0x7f;  // the Delete key's text: a key without a character of its own
+
+// Whether a composition holds only the symbols of a Zhuyin syllable and its tone marks: a syllable being spelled,
+// before the input method has turned it into a character.
+bool isSpelling(const QString& composition) {
+  if (composition.isEmpty()) return false;
+  for (const QChar c : composition) {
+    const char16_t u = c.unicode();
+    const bool bopomofo = (u >= 0x3100 && u <= 0x312F) || (u >= 0x31A0 && u <= 0x31BF);
+    const bool toneMark = u == 0x02CA || u == 0x02C7 || u == 0x02CB || u == 0x02D9;  // ˊ ˇ ˋ ˙
+    if (!bopomofo && !toneMark) return false;
+  }
+  return true;
+}
+
+// Whether a character that passed the key filter goes into the box: control characters are keys, or nothing.
+bool takesRoom(char32_t codePoint) { return codePoint >= 0x20 && codePoint != kDelete; }
 
 // Characters, not UTF-16 units: a character outside the Basic Multilingual Plane counts once.
 int characterCount(const QString& text) { return static_cast<int>(text.toUcs4().size()); }
@@ -128,7 +145,7 @@ class CompositionWatch : public QObject {
     TextBox* box = composingBox();
     if (!box) return false;
     const auto* press = static_cast<QMouseEvent*>(event);
-    if (widgetFocusedByPress(static_cast<QWindow*>(watched), press->position().toPoint())) box->commitComposition();
+    if (widgetFocusedByPress(static_cast<QWindow*>(watched), press->position().toPoint())) box->endComposition();
     return false;
   }
 
@@ -145,6 +162,7 @@ void TextBox::setText(const QString& text) {
   // What the user was composing belongs to the state the program now replaces; it must not land in a box once the
   // assignment's handlers have moved the focus.
   if (TextBox* composing = composingBox()) composing->cancelComposition();
+  unheldCharacter_ = 0;
   // QLineEdit raises textChanged only for a different text, which gives the design's rule for Change.
   QLineEdit::setText(firstCharacters(cp950::heldText(text), maxChars_));
 }
@@ -179,7 +197,13 @@ bool TextBox::feedCharacter(char32_t codePoint) {
 void TextBox::typeText(const QString& text) {
   const bool keysActed = controlKeysAct_;
   controlKeysAct_ = false;
-  for (char32_t codePoint : text.toUcs4()) typeCharacter(codePoint);
+  // A box of few characters takes no more of a paste than it has room for: in a box of one character, each
+  // character would otherwise replace the one before it.
+  int room = commitRoom();
+  for (char32_t codePoint : text.toUcs4()) {
+    if (room == 0) break;
+    if (feedCharacter(codePoint) && takesRoom(codePoint)) --room;
+  }
   controlKeysAct_ = keysActed;
 }
 
@@ -196,7 +220,7 @@ void TextBox::commitText(const QString& text) {
     QWidget* focusNow = QApplication::focusWidget();
     if (focusNow == focusBefore) {
       // A character that the key filter discarded took no room.
-      if (passed) --room;
+      if (passed && takesRoom(codePoint)) --room;
       continue;
     }
     // The character moved the focus: the rest goes where it went, if that is a box.
@@ -218,8 +242,15 @@ void TextBox::applyKey(qint16 code, char32_t codePoint) {
     return;
   }
   if (isReadOnly()) return;
-  // A full box refuses the character; the selection counts as replaced by it.
-  if (maxChars_ > 0 && characterCount(text()) - characterCount(selectedText()) + 1 > maxChars_) return;
+  if (maxChars_ == 1) {
+    // A box of one character holds the character typed last, wherever the caret stands: the user corrects a
+    // character by typing the new one, as after the focus selected it.
+    selectAll();
+  } else if (maxChars_ > 0 && characterCount(text()) - characterCount(selectedText()) + 1 > maxChars_) {
+    // A full box refuses the character; the selection counts as replaced by it.
+    return;
+  }
+  unheldCharacter_ = code == cp950::kNoCode ? codePoint : 0;
   const QString character =
       code == cp950::kNoCode ? QStringLiteral("?") : cp950::heldText(QString::fromUcs4(&codePoint, 1));
   insert(character);
@@ -331,6 +362,15 @@ void TextBox::clearComposition() {
   update();
 }
 
+void TextBox::endComposition() {
+  // A syllable still being spelled (its symbols, no character chosen yet) is no text the user meant to enter.
+  if (isSpelling(composition_)) {
+    cancelComposition();
+  } else {
+    commitComposition();
+  }
+}
+
 void TextBox::commitComposition() {
   // The composition as shown is what the input method would commit. It is told to forget it first: asked to commit
   // instead, it would send the composition again to each box that the commit's characters move the focus to.
@@ -376,6 +416,7 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
 
 void TextBox::hideEvent(QHideEvent* event) {
   if (composingBox() == this) cancelComposition();
+  detail::giveUpFocusWhenHidden(this);
   QLineEdit::hideEvent(event);
 }
 
@@ -429,10 +470,14 @@ void TextBox::paintComposition() {
   const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
   painter.setClipRect(area);
 
-  // What the box will hold once the composition is committed: its text with the selection replaced by it.
+  // What the box will hold once the composition is committed: its text with the selection replaced by it; in a box
+  // of one character, the composition alone.
   QString kept = text();
   int at = cursorPosition();
-  if (hasSelectedText()) {
+  if (maxChars_ == 1) {
+    kept.clear();
+    at = 0;
+  } else if (hasSelectedText()) {
     at = selectionStart();
     kept.remove(at, selectedText().size());
   }
@@ -461,7 +506,8 @@ void TextBox::paintComposition() {
   line.setLineWidth(1e6);
   layout.endLayout();
 
-  // Aligned as the box aligns its text while it fits; longer, the part at the cursor shows.
+  // Aligned as the box aligns its text while it fits; longer, the part at the cursor shows, beginning with a whole
+  // character: the first one that leaves the cursor inside the box.
   const int cursor = at + (compositionCursor_ >= 0 ? std::min<int>(compositionCursor_, composition_.size())
                                                    : static_cast<int>(composition_.size()));
   const double width = line.naturalTextWidth();
@@ -471,7 +517,11 @@ void TextBox::paintComposition() {
     if (alignment() & Qt::AlignRight) x += area.width() - width;
   } else {
     const double cursorX = line.cursorToX(cursor);
-    x -= std::clamp(cursorX - area.width() + 2, 0.0, width - area.width() + 2);
+    int first = 0;
+    while (first < cursor && cursorX - line.cursorToX(first) > area.width() - 2) {
+      first = layout.nextCursorPosition(first);
+    }
+    x -= line.cursorToX(first);
   }
   const double y = area.top() + (area.height() - line.height()) / 2;
   painter.setPen(palette().color(QPalette::Text));
@@ -522,6 +572,11 @@ MultiLineTextBox::MultiLineTextBox(QWidget* container, const QString& name, int 
     shownText_ = now;
     emit Change();
   });
+}
+
+void MultiLineTextBox::hideEvent(QHideEvent* event) {
+  detail::giveUpFocusWhenHidden(this);
+  QPlainTextEdit::hideEvent(event);
 }
 
 QString MultiLineTextBox::Text() const {

@@ -15,10 +15,14 @@
 // the focus is offered no more characters of one commit than it has room for (at least one; a character that its
 // KeyPress discards takes no room); the rest is dropped.
 //
+// A box of one character takes a character that passes KeyPress in place of the one it holds, wherever the caret
+// stands.
+//
 // A composition that is not yet committed is only shown, never held: it is drawn in the box, underlined, where the
 // commit would put it, and the box's text, selection and Change stay as they were until the commit. Cancelling it
 // (Escape) leaves the box as it was. A pending composition is committed into its own box before a click moves the
-// focus elsewhere, and cancelled when the program sets a box's text or the box is hidden.
+// focus elsewhere (a syllable still spelled in Zhuyin symbols is cancelled then), and cancelled when the program
+// sets a box's text or the box is hidden. A hidden box gives up the focus.
 //
 // A click that gives a box the focus raises GotFocus once the press has placed the caret, so that what GotFocus does
 // (selecting the text) is what the click leaves.
@@ -64,6 +68,9 @@ class TextBox : public QLineEdit, public DesignControl {
   // The composition shown in the box, empty when none is pending.
   QString composition() const { return composition_; }
 
+  // The character that the box holds as "?", when the user typed one that code page 950 cannot hold; 0 otherwise.
+  char32_t unheldCharacter() const { return unheldCharacter_; }
+
  signals:
   void Change();
   void KeyPress(qint16& keyAscii);
@@ -94,6 +101,9 @@ class TextBox : public QLineEdit, public DesignControl {
   friend class CompositionWatch;
   void showComposition(const QInputMethodEvent& event);
   void clearComposition();
+  // Ends the pending composition as the focus leaves the box: a syllable still spelled in Zhuyin symbols is
+  // cancelled, characters are committed.
+  void endComposition();
   // Ends the pending composition by typing it into the box; the input method is told to forget it.
   void commitComposition();
   // Ends the pending composition without a trace.
@@ -101,6 +111,7 @@ class TextBox : public QLineEdit, public DesignControl {
   void paintComposition();
 
   int maxChars_ = 0;
+  char32_t unheldCharacter_ = 0;
   // False while a text is fed in (paste, drop, commit): its control characters are no keys, so a pasted Ctrl+V
   // character cannot paste again, nor a pasted Ctrl+A select.
   bool controlKeysAct_ = true;
@@ -133,6 +144,9 @@ class MultiLineTextBox : public QPlainTextEdit, public DesignControl {
 
  signals:
   void Change();
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
 
  private:
   QString shownText_;  // the text last announced by Change

@@ -1,6 +1,8 @@
 #include "platform/widget_support.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QInputMethod>
 #include <QRectF>
 #include <QResizeEvent>
 #include <QVariant>
@@ -42,6 +44,14 @@ void placeInTwips(QWidget* control, double left, double top, double width, doubl
     QResizeEvent resized(control->size(), before);
     QCoreApplication::sendEvent(control, &resized);
   }
+}
+
+void giveUpFocusWhenHidden(QWidget* control) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || (focus != control && !control->isAncestorOf(focus))) return;
+  // A composition still pending belongs to what is hidden; Qt would commit it into the control as it lets go.
+  QGuiApplication::inputMethod()->reset();
+  focus->clearFocus();
 }
 
 }  // namespace tk::detail

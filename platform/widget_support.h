@@ -14,4 +14,10 @@ int twipsHeight(const QWidget* control);
 // Places the control in twips within its container and remembers the twips.
 void placeInTwips(QWidget* control, double left, double top, double width, double height);
 
+// Called from the hideEvent of a control that takes keys (hidden itself, or with a panel that holds it): the focus,
+// when the control or a part of it has it, goes nowhere, and a pending composition is dropped. Qt would keep the
+// focus on a hidden widget when nothing else in the window takes it, and the keys would go on editing a control the
+// user cannot see.
+void giveUpFocusWhenHidden(QWidget* control);
+
 }  // namespace tk::detail

@@ -202,6 +202,31 @@ class HandSectionTest : public QObject {
     s.move(s.nails->指甲選擇[2]);
     QCOMPARE(box->Text(), typed);
   }
+
+  // Hidden by a tab switch or by closing the section, the nail box lets go of the focus: keys typed then edit no
+  // text the user cannot see.
+  void hiddenNailBoxGivesUpTheFocus() {
+    HandSection s;
+    QVERIFY(s.open());
+    tk::MultiLineTextBox* box = s.explanation->指甲解說;
+    const QString text = box->Text();
+    for (const bool closing : {false, true}) {
+      s.chooseTab(1);
+      s.move(s.nails->指甲選擇[1]);
+      s.click(box);
+      QVERIFY(box->hasFocus());
+      if (closing) {
+        s.close();
+      } else {
+        s.chooseTab(0);
+      }
+      QVERIFY(!box->isVisible() && !box->hasFocus());
+      QTest::keyClick(s.handle(), Qt::Key_Backspace);
+      QTest::keyClick(s.handle(), Qt::Key_X);
+      QCOMPARE(box->Text(), text);
+      if (closing) QVERIFY(s.open());
+    }
+  }
 };
 
 QTEST_MAIN(HandSectionTest)

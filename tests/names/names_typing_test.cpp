@@ -25,15 +25,25 @@ void compose(const QString& text) {
   sendToFocus(event);
 }
 
-// A key typed where the focus is, as the keyboard types it.
+// A key typed where the focus is, as the keyboard types it; to the window when no control has the focus.
 void typeKey(const QString& text) {
-  QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, text, {});
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) focus = QApplication::activeWindow();
+  QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, text, {});
 }
 
 QStringList boxTexts(const NamePanel* p) {
   QStringList texts;
   for (const TextBox* box : p->字) texts << box->Text();
   return texts;
+}
+
+QStringList gridCaptions(const NamePanel* p) {
+  QStringList captions;
+  for (const tk::Label* label : {p->天格, p->人格, p->地格, p->總格, p->外格, p->天三才, p->人三才, p->地三才}) {
+    captions << label->Caption();
+  }
+  return captions;
 }
 
 QString focusName() {
@@ -77,6 +87,79 @@ class NamesTypingTest : public QObject {
     typeKey(typed);
     QCOMPARE(boxTexts(s.panel), after);
     QVERIFY(!s.panel->筆劃[box]->Caption().isEmpty());
+  }
+
+  void fullBoxTakesTheNextCharacter_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QStringList>("steps");  // "click", "double click", "type X", "commit X"
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("a second click into the box, then a key")
+        << 1 << QStringList{"click", "click", "type 林"} << QStringList{"1", "林", "明", "1"} << 0;
+    QTest::newRow("a double click into the box, then a key")
+        << 1 << QStringList{"double click", "type 林"} << QStringList{"1", "林", "明", "1"} << 0;
+    // The last box keeps the focus after its character: the next one corrects it.
+    QTest::newRow("字(3) typed twice") << 3 << QStringList{"click", "type 文", "type 華"}
+                                       << QStringList{"1", "王", "明", "華"} << 0;
+    QTest::newRow("a click after 查無此字")
+        << 2 << QStringList{"click", "type 隹", "click", "type 大"} << QStringList{"1", "王", "大", "1"} << 1;
+    QTest::newRow("a commit into the box that has the focus")
+        << 1 << QStringList{"click", "click", "commit 林"} << QStringList{"1", "林", "明", "1"} << 0;
+    // A key that the filter drops leaves the character.
+    QTest::newRow("a letter") << 2 << QStringList{"click", "click", "type a"} << QStringList{"1", "王", "明", "1"} << 0;
+  }
+
+  // A box of one character takes the next character in place of its own wherever the caret stands, and name entry
+  // handles it as any typed character: the grids are the new name's.
+  void fullBoxTakesTheNextCharacter() {
+    QFETCH(int, box);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, after);
+    QFETCH(int, messages);
+    NameSection s;
+    QVERIFY(s.open());
+    s.enterName({"1", "王", "明", "1"});
+    TextBox* target = s.panel->字[box];
+    const QPoint beside = s.centreOf(target) + QPoint(target->width() / 3, 0);
+    for (const QString& step : steps) {
+      if (step == "click") s.click(beside);
+      if (step == "double click") QTest::mouseDClick(s.handle(), Qt::LeftButton, {}, beside);
+      if (step.startsWith("type ")) typeKey(step.mid(5));
+      if (step.startsWith("commit ")) commit(step.mid(7));
+    }
+    QCOMPARE(boxTexts(s.panel), after);
+    QCOMPARE(s.system.messageBox.messages.size(), messages);
+
+    NameSection fresh;
+    QVERIFY(fresh.open());
+    fresh.enterName(after);
+    QCOMPARE(gridCaptions(s.panel), gridCaptions(fresh.panel));
+    QCOMPARE(s.panel->筆劃[box]->Caption(), fresh.panel->筆劃[box]->Caption());
+  }
+
+  void spelledSyllableIsDroppedAtAClick_data() {
+    QTest::addColumn<QString>("composition");
+    QTest::newRow("one symbol") << "ㄔ";
+    QTest::newRow("a syllable with its tone mark") << "ㄔㄣˊ";
+    QTest::newRow("the light tone") << "ㄅㄚ˙";
+  }
+
+  // Zhuyin symbols with no character chosen yet are no text the user meant to enter: a click into another box
+  // drops them, and the engine's late commit of them lands nowhere.
+  void spelledSyllableIsDroppedAtAClick() {
+    QFETCH(QString, composition);
+    NameSection s;
+    QVERIFY(s.open());
+    s.enterName({"1", "王", "明", "1"});
+    s.click(s.panel->字[2]);
+    compose(composition);
+    QCOMPARE(s.panel->字[2]->composition(), composition);
+    s.click(s.panel->字[3]);
+    commit(composition);
+    QCOMPARE(boxTexts(s.panel), (QStringList{"1", "王", "明", "1"}));
+    QCOMPARE(focusName(), QStringLiteral("字(3)"));
+    QCOMPARE(s.panel->字[2]->composition(), QString());
+    QVERIFY(s.system.messageBox.messages.isEmpty());
   }
 
   void commitFillsTheBoxesInTurn_data() {
@@ -156,6 +239,59 @@ class NamesTypingTest : public QObject {
     QCOMPARE(focusName(), QStringLiteral("字(1)"));
     typeKey(QStringLiteral("林"));
     QCOMPARE(boxTexts(s.panel), (QStringList{"1", "林", "", ""}));
+  }
+
+  void hiddenBoxGivesUpTheFocus_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("hide");
+    QTest::newRow("字(2), the section closed") << "字(2)"
+                                               << "close";
+    QTest::newRow("字(2), the user's own characters opened") << "字(2)"
+                                                             << "own characters";
+    QTest::newRow("新增字, the section closed") << "新增字"
+                                                << "close";
+    QTest::newRow("新增字, a sex click") << "新增字"
+                                         << "sex click";
+    QTest::newRow("新筆劃, the section closed") << "新筆劃"
+                                                << "close";
+    QTest::newRow("新筆劃, a sex click") << "新筆劃"
+                                         << "sex click";
+  }
+
+  // A box hidden with its panel lets go of the focus: the keys typed next edit nothing the user cannot see.
+  void hiddenBoxGivesUpTheFocus() {
+    QFETCH(QString, box);
+    QFETCH(QString, hide);
+    NameSection s;
+    QVERIFY(s.open());
+    s.enterName({"1", "王", "明", "1"});
+    if (box != "字(2)") {
+      s.click(s.panel->新增功能);
+      // The panel opens with the focus in the box of the character to add.
+      QCOMPARE(focusName(), QStringLiteral("新增字"));
+      typeKey(QStringLiteral("隹"));
+    }
+    QWidget* target = s.window->findChild<QWidget*>(box);
+    QVERIFY(target);
+    s.click(target);
+    if (box == "新筆劃") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // the list the click opened
+    QCOMPARE(focusName(), box);
+
+    if (hide == "close") s.click(s.window->姓名分析窗->關閉功能);
+    if (hide == "own characters") s.click(s.panel->新增功能);
+    if (hide == "sex click") s.click(s.panel->男女選項[1]);
+    QVERIFY(target->isHidden() || !target->isVisible());
+    QVERIFY(!target->hasFocus() && !target->isAncestorOf(QApplication::focusWidget()));
+
+    const QStringList names = boxTexts(s.panel);
+    const QString added = s.panel->新增字->Text();
+    const QString strokes = s.panel->新筆劃->Text();
+    QTest::keyClick(s.handle(), Qt::Key_Backspace);
+    QTest::keyClick(s.handle(), Qt::Key_5);
+    typeKey(QStringLiteral("林"));
+    if (hide == "close") QCOMPARE(boxTexts(s.panel), names);
+    QCOMPARE(s.panel->新增字->Text(), added);
+    QCOMPARE(s.panel->新筆劃->Text(), strokes);
   }
 
   void compositions_data() {

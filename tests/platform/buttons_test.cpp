@@ -109,6 +109,12 @@ class ButtonsTest : public QObject {
     const int rowHeight = list->visualRect(combo->model()->index(0, 0)).height();
     QVERIFY2(opened.height() < (ComboBox::kVisibleItems + 1) * rowHeight, qPrintable(QString::number(opened.height())));
     QVERIFY(list->verticalScrollBar()->isVisible());
+    // Neither the box nor its open list takes the input method: a digit typed there is a digit in any mode.
+    for (QWidget* keys : {static_cast<QWidget*>(combo), static_cast<QWidget*>(list)}) {
+      QInputMethodQueryEvent query(Qt::ImEnabled);
+      QApplication::sendEvent(keys, &query);
+      QVERIFY(!query.value(Qt::ImEnabled).toBool());
+    }
     const QModelIndex item = combo->model()->index(30, 0);
     list->scrollTo(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());

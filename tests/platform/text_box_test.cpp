@@ -163,17 +163,41 @@ class TextBoxTest : public QObject {
     QVERIFY(!s.box->hasSelectedText());
   }
 
-  void fullBoxRefusesUnlessTheSelectionIsReplaced() {
+  void oneCharacterBoxTakesTheCharacterTypedLast() {
     TypingScene s;
     s.box->setMaxChars(1);
     s.type(QStringLiteral("😀"));
     QCOMPARE(s.box->Text(), QStringLiteral("?"));
-    s.type(QStringLiteral("張"));
-    QCOMPARE(s.box->Text(), QStringLiteral("?"));
-    QCOMPARE(s.codes, QList<qint16>({cp950::kNoCode, k張}));
-    s.box->selectAll();
-    s.type(QStringLiteral("張"));
+    QCOMPARE(s.box->unheldCharacter(), U'😀');
+    // With the caret after the character, before it, or the character selected: the new one replaces it.
+    for (int caret : {1, 0, -1}) {
+      if (caret < 0) {
+        s.box->selectAll();
+      } else {
+        s.box->setCursorPosition(caret);
+      }
+      s.type(caret == 0 ? QStringLiteral("王") : QStringLiteral("張"));
+      QCOMPARE(s.box->Text(), caret == 0 ? QStringLiteral("王") : QStringLiteral("張"));
+    }
+    QCOMPARE(s.box->unheldCharacter(), 0u);
+    // A key the filter drops leaves the character.
+    s.filter = [](qint16& c) { c = 0; };
+    s.type(QStringLiteral("李"));
     QCOMPARE(s.box->Text(), QStringLiteral("張"));
+  }
+
+  void fullBoxOfSeveralCharactersRefusesUnlessTheSelectionIsReplaced() {
+    TypingScene s;
+    s.box->setMaxChars(2);
+    s.type(QStringLiteral("王"));
+    s.type(QStringLiteral("😀"));
+    QCOMPARE(s.box->Text(), QStringLiteral("王?"));
+    s.type(QStringLiteral("張"));
+    QCOMPARE(s.box->Text(), QStringLiteral("王?"));
+    QCOMPARE(s.codes, QList<qint16>({k王, cp950::kNoCode, k張}));
+    s.box->setSelection(1, 1);
+    s.type(QStringLiteral("張"));
+    QCOMPARE(s.box->Text(), QStringLiteral("王張"));
   }
 
   void pastedTextIsTypedCharacterByCharacter() {
@@ -221,7 +245,8 @@ class TextBoxTest : public QObject {
     QVERIFY(paste);
     paste->trigger();
     menu->close();
-    QCOMPARE(s.codes, QList<qint16>({k王, k張}));
+    // A box of one character takes the first character of a paste; the rest is not offered.
+    QCOMPARE(s.codes, QList<qint16>({k王}));
     QCOMPARE(s.box->Text(), QStringLiteral("王"));
   }
 
