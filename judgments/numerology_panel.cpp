@@ -65,8 +65,10 @@ NumerologyPanel::NumerologyPanel(主視窗* window) : JudgmentPanel(window, QStr
     connect(理數選項[i], &Control::MouseMove, this, [this, i] { 理數選項_MouseMove(i); });
     connect(理數選項[i], &Control::Click, this, [this, i] { 理數選項_Click(i); });
   }
-  // The oval lies in front of the pickers and, without handlers, takes the pointer's events over the one it rings.
+  // The oval lies in front of the pickers and only marks the grid judged: the pointer reaches the picker it rings,
+  // so that the grid can be judged again after the name has changed.
   五格選框 = makeImage(this, QStringLiteral("五格選框"), -1, {7320, 240, 810, 1110}, QStringLiteral("五格選框"));
+  五格選框->setAttribute(Qt::WA_TransparentForMouseEvents);
   五格選框->hide();
 }
 

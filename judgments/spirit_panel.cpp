@@ -15,6 +15,8 @@ constexpr int kColumn = 360;
 // The line the bars stand on: a bar grows upwards from it, 240 twips for each grid that counts.
 constexpr int kBarBase = 1680;
 constexpr int kBarStep = 240;
+// A bar before any chart: a thin line on the base.
+constexpr int kNoBarHeight = 15;
 // Where a one-line explanation stands; a two-line one stands 120 twips higher, so that its second line still ends
 // well above the frame.
 constexpr int kExplanationTop = 2760;
@@ -36,7 +38,7 @@ SpiritPanel::SpiritPanel(主視窗* window) : JudgmentPanel(window, QStringLiter
   }
   // Before the first chart every bar is a thin line on the base.
   for (int k = 0; k < k靈動屬性數; ++k) {
-    劑量[k] = new Shape(this, QStringLiteral("劑量"), k, {960.0 + kColumn * k, kBarBase, 255, 15},
+    劑量[k] = new Shape(this, QStringLiteral("劑量"), k, {960.0 + kColumn * k, kBarBase, 255, kNoBarHeight},
                         {.kind = Shape::Kind::RoundedRectangle, .borderColor = red, .fillColor = red});
   }
 
@@ -62,10 +64,24 @@ SpiritPanel::SpiritPanel(主視窗* window) : JudgmentPanel(window, QStringLiter
 
 void SpiritPanel::數理靈動紐_Click() {
   開啟判斷窗(3480, {.afterFrame = [this] {
-               // Without the two middle characters there is no name to chart: the last chart stays.
                const NamePanel* names = window_->姓名分析窗;
-               if (!names->字[1]->Text().isEmpty() && !names->字[2]->Text().isEmpty()) 數理之靈動();
+               if (!names->字[1]->Text().isEmpty() && !names->字[2]->Text().isEmpty()) {
+                 數理之靈動();
+               } else {
+                 // Without the two middle characters there is no name to chart, and the chart of a name judged
+                 // before must not stand as this one's.
+                 showNoChart();
+               }
              }});
+}
+
+void SpiritPanel::showNoChart() {
+  靈動計數 = {};
+  for (int k = 0; k < k靈動屬性數; ++k) {
+    數理靈動[k]->setCaption(QStringLiteral("0"));
+    劑量[k]->setHeight(kNoBarHeight);
+    劑量[k]->setTop(kBarBase);
+  }
 }
 
 void SpiritPanel::數理靈動窗_MouseMove() {

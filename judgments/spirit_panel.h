@@ -35,6 +35,8 @@ class SpiritPanel : public JudgmentPanel {
   void 屬性_MouseMove(int index);
   // Counts the five grids of the name section against the attributes and sets the bars.
   void 數理之靈動();
+  // The chart as before the first one: every count 0, every bar a thin line on the base.
+  void showNoChart();
 };
 
 }  // namespace tk

@@ -19,6 +19,8 @@ constexpr int kReadingPitch = 30;
 constexpr double kReadingTightening = -0.3;
 // The verdict's frame is wider than the verdict's picture by this much, so that it encloses it whatever its width.
 constexpr int kVerdictFrameMargin = 240;
+// The frame's width while no verdict is shown.
+constexpr int kVerdictFrameWidth = 1455;
 
 }  // namespace
 
@@ -32,7 +34,7 @@ ThreeTalentPanel::ThreeTalentPanel(主視窗* window) : JudgmentPanel(window, QS
               {.borderWidth = 2, .borderColor = palette::kDesignRed, .fillColor = palette::kDesignRed});
   }
   new Line(this, QStringLiteral("Line2"), 2, 11280, 1920, 120, 1920, 3, palette::kDesignRed);
-  吉凶外框 = new Shape(this, QStringLiteral("吉凶外框"), -1, {480, 360, 1455, 1335},
+  吉凶外框 = new Shape(this, QStringLiteral("吉凶外框"), -1, {480, 360, kVerdictFrameWidth, 1335},
                        {.borderWidth = 3, .borderColor = palette::kBoxBrown});
   new Shape(this, QStringLiteral("三才外框"), -1, {3240, 360, 4575, 1335},
             {.borderWidth = 3, .borderColor = palette::kBoxBrown});
@@ -70,16 +72,24 @@ void ThreeTalentPanel::三才之判斷_Click() {
 void ThreeTalentPanel::showJudgment() {
   const NamePanel* names = window_->姓名分析窗;
   const QString 三才組合 = names->天三才->Caption() + names->人三才->Caption() + names->地三才->Caption();
-  if (const std::optional<三才列> 列 = 三才查詢(三才組合)) {
-    // In the order of 吉凶等級 and of 五行序.
-    const Image* const 等級圖[] = {大吉圖, 吉圖, 半吉圖, 凶圖, 大凶圖};
-    const Image* const 元素圖[] = {木圖, 火圖, 土圖, 金圖, 水圖};
-    吉凶狀況->setPicture(等級圖[static_cast<int>(列->等級)]->Picture());
-    for (int i = 1; i <= 3; ++i) {
-      三才A[i]->setPicture(元素圖[QStringView(u"木火土金水").indexOf(列->鍵[i - 1])]->Picture());
-    }
-    三才解說->setCaption(三才解說文字(*列));
+  const std::optional<三才列> 列 = 三才查詢(三才組合);
+  if (!列) {
+    // No three elements, no reading: the reading of a name judged before, or the panel's first text, must not
+    // stand as this name's.
+    吉凶狀況->setPicture({});
+    for (int i = 1; i <= 3; ++i) 三才A[i]->setPicture({});
+    三才解說->setCaption({});
+    吉凶外框->setWidth(kVerdictFrameWidth);
+    return;
   }
+  // In the order of 吉凶等級 and of 五行序.
+  const Image* const 等級圖[] = {大吉圖, 吉圖, 半吉圖, 凶圖, 大凶圖};
+  const Image* const 元素圖[] = {木圖, 火圖, 土圖, 金圖, 水圖};
+  吉凶狀況->setPicture(等級圖[static_cast<int>(列->等級)]->Picture());
+  for (int i = 1; i <= 3; ++i) {
+    三才A[i]->setPicture(元素圖[QStringView(u"木火土金水").indexOf(列->鍵[i - 1])]->Picture());
+  }
+  三才解說->setCaption(三才解說文字(*列));
   吉凶外框->setWidth(吉凶狀況->Width() + kVerdictFrameMargin);
 }
 

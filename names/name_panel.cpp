@@ -73,10 +73,13 @@ void NamePanel::createSection() {
   關閉功能 = makeImage(this, QStringLiteral("關閉功能"), 0, {10320, 180, 315, 315}, QStringLiteral("關閉功能"), true);
   connect(關閉功能, &Control::Click, this, [this] { window_->功能選項窗->關閉功能_Click(0); });
 
-  // The rings lie above the buttons they surround and, without handlers, swallow every pointer event there.
+  // The rings lie above the buttons they surround. The sex ring, without handlers, swallows every pointer event
+  // there: the chosen sex cannot be chosen again. The marker of the judgment shown only marks it: a click on the
+  // ringed button judges the name as it stands now.
   男女選框 = makeImage(this, QStringLiteral("男女選框"), -1, {240, 360, 1980, 1080}, QStringLiteral("男女選框"));
   男女選框->hide();
   查詢外框 = makeImage(this, QStringLiteral("查詢外框"), -1, {8640, 600, 1980, 1080}, QStringLiteral("男女選框"));
+  查詢外框->setAttribute(Qt::WA_TransparentForMouseEvents);
   查詢外框->hide();
 
   // 所選性別 lives in two hidden option buttons.

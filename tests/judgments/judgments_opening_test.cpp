@@ -119,26 +119,28 @@ class JudgmentOpeningTest : public QObject {
     QVERIFY(s.window->理數判斷窗->grab().toImage() == numerology);
   }
 
-  // The marker lies over the button it rings and takes the pointer there: the button can be neither hovered nor
-  // clicked again until another button moves the marker, and the section's surface sees no move either.
-  void markerSwallowsThePointerOverItsButton() {
+  // The marker lies over the button it rings and only marks it: the pointer reaches the button, which can be hovered
+  // and clicked again (the name may have changed since), and the opening runs again.
+  void markerLetsThePointerThroughToItsButton() {
     JudgmentSection s;
     QVERIFY(s.ready());
     s.click(s.panel->三才之判斷);
     s.click(s.panel->理數之判斷);
     s.click(s.panel->三才之判斷);
-    // What a move or a second opening would change: a hover look on another button (the section's own move puts
-    // it back), the settings panel open (the opening closes it), another panel in front.
+    s.move(s.panel->mapTo(s.window.get(), tk::pxPoint(10000, 4700)));  // the section's bare surface
+    s.move(s.panel->三才之判斷);
+    QCOMPARE(s.panel->三才之判斷->Picture(), QStringLiteral("選三紅"));
+    // What a second opening changes: a hover look on another button, the settings panel open (the opening closes
+    // it), another panel in front.
     s.panel->理數之判斷->setPicture(QStringLiteral("選二紅"));
     s.window->設定視窗->show();
     s.window->理數判斷窗->raise();
-
-    s.move(s.panel->三才之判斷);
     s.click(s.panel->三才之判斷);
     QCOMPARE(s.panel->三才之判斷->Picture(), QStringLiteral("選三黑"));
-    QCOMPARE(s.panel->理數之判斷->Picture(), QStringLiteral("選二紅"));
-    QVERIFY(!s.window->設定視窗->isHidden());
-    QCOMPARE(s.front(), s.window->理數判斷窗);
+    QCOMPARE(s.panel->理數之判斷->Picture(), QStringLiteral("選二黑"));
+    QVERIFY(s.window->設定視窗->isHidden());
+    QCOMPARE(s.front(), s.window->三才分析窗);
+    QCOMPARE(s.panel->查詢外框->Top(), 2520);
 
     // The buttons the marker leaves free still answer.
     s.click(s.panel->數理靈動紐);

@@ -48,8 +48,8 @@ class ThreeTalentTest : public QObject {
       QString caption;
       int frameWidth;
     } steps[] = {
-        // Before the fourth box is filled 地三才 is empty: the panel keeps its first look.
-        {u"木", u"火", u"", {"", "", "", ""}, initial, 1455},
+        // Before the fourth box is filled 地三才 is empty: no reading, not even the panel's first text.
+        {u"木", u"火", u"", {"", "", "", ""}, QString(), 1455},
         {u"木", u"木", u"木", {"吉圖", "木圖", "木圖", "木圖"}, 木木木, 1335},
         {u"火",
          u"木",
@@ -71,13 +71,15 @@ class ThreeTalentTest : public QObject {
          QStringLiteral("命運被抑、不能伸張、基礎不穩、患腦及肺疾、甚至發狂、變死之虞。"),
          2580},
         {u"水", u"水", u"水", {"凶圖", "水圖", "水圖", "水圖"}, 水水水, 1335},
-        // No match after a match: the last reading stays.
-        {u"水", u"", u"水", {"凶圖", "水圖", "水圖", "水圖"}, 水水水, 1335},
-        {u"", u"", u"", {"凶圖", "水圖", "水圖", "水圖"}, 水水水, 1335},
+        // No match after a match: the reading of the name before goes.
+        {u"水", u"", u"水", {"", "", "", ""}, QString(), 1455},
+        {u"大", u"吉", u"", {"", "", "", ""}, QString(), 1455},
+        {u"木", u"木", u"木", {"吉圖", "木圖", "木圖", "木圖"}, 木木木, 1335},
+        {u"", u"", u"", {"", "", "", ""}, QString(), 1455},
     };
 
     QCOMPARE(picturesOf(p), QStringList({"", "", "", ""}));
-    QCOMPARE(p->三才解說->Caption(), initial);
+    QCOMPARE(p->三才解說->Caption(), initial);  // the panel's first text stands until the first click
     QCOMPARE(p->吉凶外框->Width(), 1455);
     for (const auto& step : steps) {
       const QString key = QString::fromUtf16(step.天) + QString::fromUtf16(step.人) + QString::fromUtf16(step.地);
@@ -118,9 +120,9 @@ class ThreeTalentTest : public QObject {
     }
   }
 
-  // Covering, hiding, a reset of the name and a new name leave the reading as it is; the next click that matches
-  // replaces it.
-  void readingStaysUntilTheNextMatch() {
+  // Covering, hiding and a new name leave the reading as it is until the next click, which judges the name as it
+  // stands: after a reset of the name there is none to judge.
+  void readingStaysUntilTheNextClick() {
     NameSection s;
     QVERIFY(s.open());
     ThreeTalentPanel* p = s.window->三才分析窗;
@@ -131,13 +133,6 @@ class ThreeTalentTest : public QObject {
 
     s.click(s.panel->理數之判斷);
     QVERIFY(p->grab().toImage() == reading);
-    s.click(s.panel->男女選項[1]);
-    QVERIFY(p->isHidden());
-    // Whatever the reset left in the element labels, the same reading comes back.
-    s.click(s.panel->三才之判斷);
-    QVERIFY(!p->isHidden());
-    QVERIFY(p->grab().toImage() == reading);
-
     s.enterName({QStringLiteral("1"), QStringLiteral("千"), QStringLiteral("文"), QStringLiteral("唐")});
     QCOMPARE(s.panel->天三才->Caption() + s.panel->人三才->Caption() + s.panel->地三才->Caption(),
              QStringLiteral("火金火"));
@@ -145,6 +140,14 @@ class ThreeTalentTest : public QObject {
     s.click(s.panel->三才之判斷);
     QCOMPARE(picturesOf(p), QStringList({"大凶圖", "火圖", "金圖", "火圖"}));
     QCOMPARE(p->吉凶外框->Width(), 2580);
+
+    s.click(s.panel->男女選項[1]);
+    QVERIFY(p->isHidden());
+    s.click(s.panel->三才之判斷);
+    QVERIFY(!p->isHidden());
+    QCOMPARE(picturesOf(p), QStringList({"", "", "", ""}));
+    QCOMPARE(p->三才解說->Caption(), QString());
+    QCOMPARE(p->吉凶外框->Width(), 1455);
   }
 };
 

@@ -139,15 +139,15 @@ class NumerologyTest : public QObject {
     QVERIFY(n->數理說明2->Top() + n->數理說明2->Height() <= 120 + 3135);
   }
 
-  // The oval takes the pointer's events over the picker it rings, as the marker does over its button.
-  void theOvalTakesTheClicksOfItsPicker() {
+  // The oval only marks the picker it rings: a click there judges the grid as it stands now.
+  void theOvalLetsTheClicksThroughToItsPicker() {
     Numerology s;
     QVERIFY(s.start());
     s.judge(3, QStringLiteral("25"));
     s.judge(3, QStringLiteral("24"));
-    QCOMPARE(s.numerology->理數劃->Caption(), QStringLiteral("25"));
-    s.judge(2, QStringLiteral("24"));
     QCOMPARE(s.numerology->理數劃->Caption(), QStringLiteral("24"));
+    s.judge(2, QStringLiteral("23"));
+    QCOMPARE(s.numerology->理數劃->Caption(), QStringLiteral("23"));
   }
 
   void hovers() {
@@ -174,12 +174,13 @@ class NumerologyTest : public QObject {
     s.click(n->理數選項[1]);
     QVERIFY(n->五格選框->isVisible());
     QCOMPARE(s.pickerPictures(), with({{1, "五格紅二"}}));
-    // Under the oval the picker gets no move of its own.
+    // Under the oval the picker gets its moves as the others do.
     s.move(bareSurface);
     s.move(n->理數選項[1]);
-    QCOMPARE(s.pickerPictures(), kBlack);
+    QCOMPARE(s.pickerPictures(), with({{1, "五格紅二"}}));
 
     // Left red while the panel was hidden, a picker stays red until the pointer moves over the panel.
+    s.move(bareSurface);
     s.move(n->理數選項[3]);
     s.click(s.panel->男女選項[1]);
     QVERIFY(n->isHidden());

@@ -205,7 +205,7 @@ class SpiritPanelTest : public QObject {
     QCOMPARE(shot.pixelColor(3, 100), QColor(255, 250, 177));
   }
 
-  void withoutTheMiddleCharactersTheLastChartStays_data() {
+  void withoutTheMiddleCharactersThereIsNoChart_data() {
     QTest::addColumn<bool>("chartedBefore");
     QTest::addColumn<int>("emptied");  // the name box emptied before the click
     QTest::newRow("second box, after a chart") << true << 2;
@@ -213,7 +213,9 @@ class SpiritPanelTest : public QObject {
     QTest::newRow("no chart yet") << false << 2;
   }
 
-  void withoutTheMiddleCharactersTheLastChartStays() {
+  // Without the two middle characters there is no name to chart: the chart stands as before the first one, not as
+  // the chart of a name judged before.
+  void withoutTheMiddleCharactersThereIsNoChart() {
     QFETCH(bool, chartedBefore);
     QFETCH(int, emptied);
     SpiritSection s;
@@ -229,10 +231,9 @@ class SpiritPanelTest : public QObject {
 
     QVERIFY(s.spirit->isVisible());
     QCOMPARE(s.window->children().last(), s.spirit);  // in front, the later panels included
-    const QList<int> expected = chartedBefore ? kExampleCounts : kDesignState;
-    const QString wrong = barMismatches(s.spirit, expected);
+    const QString wrong = barMismatches(s.spirit, kDesignState);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    QCOMPARE(s.counts(), chartedBefore ? kExampleCounts : QList<int>(27, 0));
+    QCOMPARE(s.counts(), QList<int>(27, 0));
   }
 
   // Spots of the pointer: "i" the centre of 屬性(i), "i'" another point of it; "surface" the bare panel between two

@@ -173,7 +173,7 @@ class NamesSectionTest : public QObject {
         << Setup::Uncovered << QStringList{"panel", "性格", "理數"} << with({{3, "選一紅"}, {4, "選二紅"}});
     QTest::newRow("judgment buttons back to black") << Setup::Uncovered << QStringList{"性格", "理數", "panel"} << rest;
     QTest::newRow("ringed judgment button")
-        << Setup::MarkerOnFirst << QStringList{"panel", "性格", "理數"} << with({{4, "選二紅"}});
+        << Setup::MarkerOnFirst << QStringList{"panel", "性格", "理數"} << with({{3, "選一紅"}, {4, "選二紅"}});
   }
 
   void hovers() {
@@ -200,7 +200,7 @@ class NamesSectionTest : public QObject {
     QTest::newRow("sex button beside the ringed 新增文字") << Setup::UserCharacters << "男" << 1;
     QTest::newRow("covered judgment button") << Setup::Start << "性格" << 0;
     QTest::newRow("uncovered judgment button") << Setup::Uncovered << "性格" << 1;
-    QTest::newRow("ringed judgment button") << Setup::MarkerOnFirst << "性格" << 0;
+    QTest::newRow("ringed judgment button") << Setup::MarkerOnFirst << "性格" << 1;
     QTest::newRow("judgment button beside the marker") << Setup::MarkerOnFirst << "理數" << 1;
   }
 
