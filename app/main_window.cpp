@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QInputMethod>
 #include <QMouseEvent>
 
 #include "app/all_panels.h"
@@ -115,6 +117,13 @@ void 主視窗::paintEvent(QPaintEvent* event) {
 void 主視窗::mouseMoveEvent(QMouseEvent* event) {
   pointerOnScreen_ = event->globalPosition();
   PicturePanel::mouseMoveEvent(event);
+}
+
+void 主視窗::moveEvent(QMoveEvent* event) {
+  PicturePanel::moveEvent(event);
+  // The input method places its candidate list by the box's place on the screen, which it learns only when asked:
+  // after the window has moved (dragged, or centred), the list must open under the box, not where it was.
+  if (QGuiApplication::inputMethod()) QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
 }
 
 void 主視窗::主視窗_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) {

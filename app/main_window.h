@@ -75,6 +75,7 @@ class 主視窗 : public PicturePanel {
 
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
