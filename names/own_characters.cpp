@@ -60,6 +60,8 @@ void NamePanel::新增功能_Click() {
   姓名分析->hide();
   男女選框->setTop(2880);
   男女選框->show();
+  // The character to add is what the user types next.
+  新增字->setFocus(Qt::OtherFocusReason);
 }
 
 void NamePanel::新增儲存檢查() {
