@@ -12,6 +12,7 @@
 #include "dictionary/record_file.h"
 #include "pictures/catalogue.h"
 #include "platform/builders.h"
+#include "platform/qt_translation.h"
 #include "platform/twips.h"
 
 namespace tk {
@@ -63,6 +64,9 @@ void 主視窗::建立其餘面板() {
 
   // The icon is no part of the first frame either.
   setWindowIcon(QIcon(pictures::picture(QStringLiteral("主視窗圖示"))));
+
+  // Nor are Qt's own texts in Chinese (the message boxes' button, the text boxes' context menu).
+  installQtTranslation();
 }
 
 void 主視窗::Load() {
