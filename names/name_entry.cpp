@@ -3,6 +3,7 @@
 #include "names/name_panel.h"
 #include "names/tables/grids.h"
 #include "platform/builders.h"
+#include "platform/simplified_form.h"
 
 namespace tk {
 
@@ -131,28 +132,47 @@ void NamePanel::字_Change(int index) {
   if (!text.isEmpty()) {
     const std::optional<int> match = window_->字庫.lookup(text);
     if (!match) {
-      const QString message =
-          text == QStringLiteral("?")
-              ? QStringLiteral("非常抱歉 本軟體不支援簡體字 ! 請輸入繁體字")
-              : QStringLiteral(
-                    "非常抱歉 程式中尚無此字，您可自行的新增此文字，注意! 新增的筆劃錯誤將會失去準確性\r\n"
-                    "我們建議您到留言版中告知我們，以便增加謝謝!");
-      window_->services().messageBox->critical(window_, QStringLiteral("查無此字"), message);
+      // The box's labels stay empty, and the grids are those of an empty box: none keeps a number of the
+      // character the box held before.
+      writeGrids();
+      window_->services().messageBox->critical(window_, QStringLiteral("查無此字"), notFoundMessage(index));
       return;
     }
-    const CharacterRow found = window_->字庫.row(*match);
-    筆劃[index]->setCaption(found.筆劃數);
-    五行[index]->setCaption(found.五行屬性);
-    if (!isStrokeNumber(筆劃[index]->Caption())) return;
-    陰陽[index]->setCaption(尾數陰陽(筆劃[index]->Caption()));
-    // The next box takes the focus only when it can: while the user's own characters fill the middle, the entry
-    // area is hidden and a sex click's reset still runs here.
-    if (index < 3) {
-      TextBox* next = 字[index + 1];
-      if (next->isVisible() && next->isEnabled()) next->setFocus(Qt::OtherFocusReason);
-    }
+    if (!showCharacter(index, window_->字庫.row(*match))) return;
   }
 
+  writeGrids();
+  if (!字[1]->Text().isEmpty() && !字[2]->Text().isEmpty()) 遮掩二->hide();
+}
+
+bool NamePanel::showCharacter(int index, const CharacterRow& found) {
+  筆劃[index]->setCaption(found.筆劃數);
+  五行[index]->setCaption(found.五行屬性);
+  if (!isStrokeNumber(筆劃[index]->Caption())) return false;
+  陰陽[index]->setCaption(尾數陰陽(筆劃[index]->Caption()));
+  // The next box takes the focus only when it can: while the user's own characters fill the middle, the entry
+  // area is hidden and a sex click's reset still runs here.
+  if (index < 3) {
+    TextBox* next = 字[index + 1];
+    if (next->isVisible() && next->isEnabled()) next->setFocus(Qt::OtherFocusReason);
+  }
+  return true;
+}
+
+QString NamePanel::notFoundMessage(int index) const {
+  if (字[index]->Text() != QStringLiteral("?")) {
+    return QStringLiteral(
+        "非常抱歉 程式中尚無此字，您可自行的新增此文字，注意! 新增的筆劃錯誤將會失去準確性\r\n"
+        "我們建議您到留言版中告知我們，以便增加謝謝!");
+  }
+  // "?" stands for a character that code page 950 cannot hold: a simplified one, or a traditional one that the
+  // code page lacks, which the program can neither look up nor keep in its record file.
+  const char32_t typed = 字[index]->unheldCharacter();
+  if (typed != 0 && !isSimplifiedForm(typed)) return kOutsideCharacterSetMessage.toString();
+  return QStringLiteral("非常抱歉 本軟體不支援簡體字 ! 請輸入繁體字");
+}
+
+void NamePanel::writeGrids() {
   // Every handled change writes all five grids, so no grid keeps a number of an earlier name.
   const GridNumbers grids = sumGrids({筆劃[0]->Caption(), 筆劃[1]->Caption(), 筆劃[2]->Caption(), 筆劃[3]->Caption()},
                                      字[0]->Text(), 字[3]->Text());
@@ -181,8 +201,6 @@ void NamePanel::字_Change(int index) {
       r.element->setCaption(QString());
     }
   }
-
-  if (!字[1]->Text().isEmpty() && !字[2]->Text().isEmpty()) 遮掩二->hide();
 }
 
 void NamePanel::字_KeyPress(int index, qint16& keyAscii) {

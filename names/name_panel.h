@@ -15,6 +15,7 @@
 namespace tk {
 
 class 主視窗;
+struct CharacterRow;
 
 class NamePanel : public PicturePanel {
   Q_OBJECT
@@ -111,6 +112,13 @@ class NamePanel : public PicturePanel {
   void 字_KeyPress(int index, qint16& keyAscii);
   void 字_GotFocus(int index);
   bool 字庫載入檢查();
+  // Shows the strokes, element and yin/yang of the character's row and moves the focus on; false when the row's
+  // stroke text is no number (the handling of the change ends then).
+  bool showCharacter(int index, const CharacterRow& found);
+  // The message of "查無此字" for the text of the box.
+  QString notFoundMessage(int index) const;
+  // The five grids from the box labels as they stand, with their yin/yang and elements.
+  void writeGrids();
   void 天格陰陽();
   void 人格陰陽();
   void 地格陰陽();

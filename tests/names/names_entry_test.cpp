@@ -32,6 +32,8 @@ const QString kNotFound = QStringLiteral(
     "非常抱歉 程式中尚無此字，您可自行的新增此文字，注意! 新增的筆劃錯誤將會失去準確性\r\n"
     "我們建議您到留言版中告知我們，以便增加謝謝!");
 const QString kSimplified = QStringLiteral("非常抱歉 本軟體不支援簡體字 ! 請輸入繁體字");
+const QString kOutsideCharacterSet =
+    QStringLiteral("非常抱歉 本軟體的字集沒有收錄此字，記錄檔案也無法存放此字\r\n因此無法查詢，也無法自行新增");
 
 }  // namespace
 
@@ -151,7 +153,7 @@ class NamesEntryTest : public QObject {
     TextBox* next = s.panel->字[2];
     next->setFocus();
     QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("x") + QString::fromUcs4(U"\U00020000", 1));
+    commit.setCommitString(QStringLiteral("x张"));
     QApplication::sendEvent(next, &commit);
     QCOMPARE(next->Text(), QStringLiteral("?"));
     QCOMPARE(s.system.messageBox.messages.size(), 1);
@@ -184,10 +186,18 @@ class NamesEntryTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::newRow("not in the table") << "隹" << kNotFound;
-    QTest::newRow("outside code page 950") << QString::fromUcs4(U"\U00020000", 1) << kSimplified;
+    // Outside code page 950: simplified characters, and traditional ones of Taiwanese names that it lacks.
+    QTest::newRow("张") << "张" << kSimplified;
+    QTest::newRow("郑") << "郑" << kSimplified;
+    for (const char* traditional : {"喆", "堃", "媖", "彣"}) {
+      QTest::newRow(traditional) << QString::fromUtf8(traditional) << kOutsideCharacterSet;
+    }
+    QTest::newRow("outside the Basic Multilingual Plane")
+        << QString::fromUcs4(U"\U00020000", 1) << kOutsideCharacterSet;
   }
 
-  // The message, then the handling ends: the box's labels are empty and the grids, the cover and the focus stay.
+  // The message, then the handling ends: the box's labels are empty, the grids are those of an empty box (none keeps
+  // a number of the character before), and the cover and the focus stay.
   void missingCharacter() {
     QFETCH(QString, typed);
     QFETCH(QString, message);
@@ -200,8 +210,12 @@ class NamesEntryTest : public QObject {
     QCOMPARE(s.system.messageBox.messages[0].title, QStringLiteral("查無此字"));
     QCOMPARE(s.system.messageBox.messages[0].text, message);
     QCOMPARE(boxLabels(s.panel, 2), QString());
-    QCOMPARE(grids(s.panel), before);
     QCOMPARE(QApplication::focusWidget(), s.panel->字[2]);
+    const QStringList afterFailure = grids(s.panel);
+    QVERIFY(afterFailure != before);
+    QTest::keyClick(s.panel->字[2], Qt::Key_Backspace);
+    QCOMPARE(s.panel->字[2]->Text(), QString());
+    QCOMPARE(grids(s.panel), afterFailure);
   }
 
   void missingCharacterStillUncoversTheJudgments() {
