@@ -1,5 +1,5 @@
 // The three-talent judgment: the key read off the name section, the verdict and element pictures, the reading and
-// the verdict frame's width; a key the table lacks changes nothing, and a reading stays until the next match.
+// the verdict frame's width; a key the table lacks shows no reading, and a reading stays until the next click.
 #include <QtTest>
 
 #include "judgments/tables/three_talent_table.h"
@@ -14,8 +14,7 @@ QStringList picturesOf(const ThreeTalentPanel* p) {
   return {p->吉凶狀況->Picture(), p->三才A[1]->Picture(), p->三才A[2]->Picture(), p->三才A[3]->Picture()};
 }
 
-// The elements as name entry leaves them, then the button's Click (the marker would swallow a second click of the
-// pointer on the same button).
+// The elements as name entry leaves them, then the button's Click.
 void judge(NameSection& s, const QString& 天, const QString& 人, const QString& 地) {
   s.panel->天三才->setCaption(天);
   s.panel->人三才->setCaption(人);
@@ -118,6 +117,28 @@ class ThreeTalentTest : public QObject {
       QCOMPARE(p->三才解說->Caption(), tk::三才解說文字(row));
       fits(row.鍵.toString());
     }
+  }
+
+  // The user corrects a character and clicks the ringed button again: the reading is the corrected name's.
+  void ringedButtonJudgesTheCorrectedName() {
+    NameSection s;
+    QVERIFY(s.open());
+    ThreeTalentPanel* p = s.window->三才分析窗;
+    s.enterName({QStringLiteral("1"), QStringLiteral("唐"), QStringLiteral("楊"), QStringLiteral("1")});
+    s.click(s.panel->三才之判斷);
+    QCOMPARE(picturesOf(p), QStringList({"半吉圖", "木圖", "火圖", "火圖"}));
+    QVERIFY(s.panel->查詢外框->isVisible());
+
+    s.click(s.panel->字[1]);
+    QTest::sendKeyEvent(QTest::Click, s.panel->字[1], Qt::Key_unknown, QStringLiteral("千"), {});
+    s.click(s.panel->字[3]);
+    QTest::sendKeyEvent(QTest::Click, s.panel->字[3], Qt::Key_unknown, QStringLiteral("唐"), {});
+    s.click(s.panel->字[2]);
+    QTest::sendKeyEvent(QTest::Click, s.panel->字[2], Qt::Key_unknown, QStringLiteral("文"), {});
+    QCOMPARE(s.panel->天三才->Caption() + s.panel->人三才->Caption() + s.panel->地三才->Caption(),
+             QStringLiteral("火金火"));
+    s.click(s.panel->三才之判斷);
+    QCOMPARE(picturesOf(p), QStringList({"大凶圖", "火圖", "金圖", "火圖"}));
   }
 
   // Covering, hiding and a new name leave the reading as it is until the next click, which judges the name as it
