@@ -51,8 +51,9 @@ inline constexpr qint64 kMaxRecordFileBytes = 8 * 1024 * 1024;
 std::vector<CharacterRow> 解析自訂記錄(const QByteArray& 檔案內容);
 
 // Appends the records of the file to the table, read line by line, until the table is full or
-// kMaxRecordFileBytes are read; an unreadable file adds nothing and says nothing. Only a regular file is read: a FIFO,
-// a device or a folder in its place counts as a file that cannot be opened.
+// kMaxRecordFileBytes are read (a file that ends right there is read to its end, last line included); an
+// unreadable file adds nothing and says nothing. Only a regular file is read: a FIFO, a device or a folder in its
+// place counts as a file that cannot be opened.
 void 讀取自訂記錄(CharacterTable& 字庫, const QString& 程式資料夾, FileLayer& files = systemFileLayer());
 
 enum class RecordWriteResult { Written, RefusedField, FileError };
@@ -60,7 +61,8 @@ enum class RecordWriteResult { Written, RefusedField, FileError };
 // Appends one record's line to the file, creating it when missing, and puts a line end first when the last line
 // lacks one or the last byte cannot be read. Written only when the whole line reached the disk (written and
 // synced); a refused record writes nothing, and a failed write, sync or close cuts the file back to its size
-// before the save. Only a regular file is written to.
+// before the save. Only a regular file is written to, and only while the line ends within kMaxRecordFileBytes,
+// where start-up reads it; past the bound the save is a FileError that leaves the file as it was.
 RecordWriteResult 寫入自訂記錄(const QString& 程式資料夾, const CharacterRow& 記錄,
                                FileLayer& files = systemFileLayer());
 

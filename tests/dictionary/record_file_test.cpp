@@ -44,6 +44,14 @@ QByteArray numberedRecords(int n) {
 
 CharacterRow row(const QString& a, const QString& b, const QString& c) { return CharacterRow{a, b, c}; }
 
+// A file of size bytes: the record a, 1, 木, a filler line too long to be a record (the reader skips it), its
+// CR LF, and the last bytes.
+QByteArray fileOfSize(qint64 size, const QByteArray& last = {}) {
+  const QByteArray first = quoted("a", "1", kWood);
+  return first + QByteArray(size - first.size() - 2 - last.size(), 'x') + "\r\n" + last;
+}
+const QByteArray kLastWithoutLineEnd = "\"b\",\"2\",\"" + kFire + "\"";
+
 void expectRow(const CharacterRow& have, const CharacterRow& want) {
   EXPECT_EQ(have.文字, want.文字);
   EXPECT_EQ(have.筆劃數, want.筆劃數);
@@ -280,6 +288,33 @@ TEST_F(RecordFolder, AFailedSaveCutsTheFileBackToItsBytesBefore) {
   }
 }
 
+// Start-up reads the file only up to its bound, so a save whose line would end past it is refused rather than
+// reported done and lost at the next start.
+TEST_F(RecordFolder, ASaveThatWouldEndPastTheReadBoundIsRefused) {
+  const QByteArray zhui = quoted(kZhui, "8", kFire);
+  const struct {
+    const char* name;
+    qint64 size;
+    bool written;
+  } cases[] = {
+      {"a file past the bound", kMaxRecordFileBytes + 1000, false},
+      {"a file right at the bound", kMaxRecordFileBytes, false},
+      {"the line would end a byte past the bound", kMaxRecordFileBytes - zhui.size() + 1, false},
+      {"the line ends right at the bound", kMaxRecordFileBytes - zhui.size(), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray before = fileOfSize(c.size);
+    writeFile(before);
+    ASSERT_EQ(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s)),
+              c.written ? RecordWriteResult::Written : RecordWriteResult::FileError);
+    EXPECT_EQ(fileBytes(), c.written ? before + zhui : before);
+    const auto table = load();
+    ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + (c.written ? 2 : 1));
+    if (c.written) expectRow(table->row(12801), row(u"隹"_s, u"8"_s, u"火"_s));
+  }
+}
+
 TEST(RecordWrite, AnUnwritablePlaceGivesFileError) {
   const CharacterRow record = row(u"隹"_s, u"8"_s, u"火"_s);
   {
@@ -384,6 +419,16 @@ TEST_F(RecordFolder, LoadReadsOneRecordPerLine) {
        quoted("a", "1", "") + QByteArray(3 * kMaxRecordLineBytes, 'x'),
        1,
        {{0, row(u"a"_s, u"1"_s, QString())}}},
+      {"a file of exactly the read bound: its last record, without line end, is read",
+       ReadCase::Bytes,
+       fileOfSize(kMaxRecordFileBytes, kLastWithoutLineEnd),
+       2,
+       {{1, row(u"b"_s, u"2"_s, u"火"_s)}}},
+      {"a file a byte past the bound: the bound cuts its last record, which is dropped",
+       ReadCase::Bytes,
+       fileOfSize(kMaxRecordFileBytes + 1, kLastWithoutLineEnd),
+       1,
+       {{0, row(u"a"_s, u"1"_s, u"木"_s)}}},
       {"a link to a record file is read",
        ReadCase::LinkToBytes,
        quoted(kZhui, "8", kFire),
@@ -450,7 +495,7 @@ TEST_F(RecordFolder, ReadingStopsOnceTheTableIsFullOrTheFileGoesOnTooLong) {
     TestFiles files;
     const std::vector<CharacterRow> rows = readThrough(files);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(files.bytesRead, kMaxRecordFileBytes);
+    EXPECT_EQ(files.bytesRead, kMaxRecordFileBytes + 1);  // the bound, and one byte to learn that the file goes on
   }
 }
 
