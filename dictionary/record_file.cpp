@@ -7,6 +7,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <memory>
 
 #include "platform/codepage950.h"
@@ -170,6 +171,8 @@ void cutBack(FileLayer& files, int fd, off_t size) {
 }
 
 }  // namespace
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 int FileLayer::open(const QByteArray& path, int flags, mode_t mode) { return ::open(path.constData(), flags, mode); }
 int FileLayer::fstat(int fd, struct stat* info) { return ::fstat(fd, info); }

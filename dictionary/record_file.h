@@ -31,6 +31,11 @@ class FileLayer {
 // The layer of the real program.
 FileLayer& systemFileLayer();
 
+// A file-size limit (the shell's ulimit -f) would end the program by SIGXFSZ in the middle of a save, before the
+// save could cut its half line back out. Ignored, the signal leaves the write to fail with EFBIG, and the save is
+// cut back and reported like one on a full disk. The program calls this once at start.
+void ignoreFileSizeSignal();
+
 QString 記錄資料夾路徑(const QString& 程式資料夾);  // <folder>/記錄資料
 QString 自訂記錄檔路徑(const QString& 程式資料夾);  // <folder>/記錄資料/PG5.bat
 

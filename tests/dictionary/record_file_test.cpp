@@ -4,7 +4,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -66,7 +68,8 @@ class TestFiles : public FileLayer {
   qint64 bytesRead = 0;
   size_t readPiece = std::numeric_limits<size_t>::max();  // the most that one read hands out
   qint64 readFailsAfter = -1;                             // reads fail (EIO) once this many bytes are read
-  qint64 roomLeft = -1;  // bytes that still fit on the disk; a write beyond them fails (ENOSPC); -1 for no end
+  qint64 roomLeft = -1;  // bytes that still fit on the disk; a write beyond them fails (noRoom); -1 for no end
+  int noRoom = ENOSPC;   // ENOSPC for a full disk, EFBIG for a file-size limit
   bool fsyncFails = false;
   int closeFailures = 0;  // the next closes that close the file but report EIO
   bool readingRefused = false;
@@ -81,7 +84,7 @@ class TestFiles : public FileLayer {
   }
   ssize_t write(int fd, const void* buffer, size_t size) override {
     if (roomLeft == 0) {
-      errno = ENOSPC;
+      errno = noRoom;
       return -1;
     }
     if (roomLeft > 0) size = std::min(size, static_cast<size_t>(roomLeft));
@@ -268,6 +271,11 @@ TEST_F(RecordFolder, AFailedSaveCutsTheFileBackToItsBytesBefore) {
       {"the disk is full", quoted("a", "1", kWood), [](TestFiles& f) { f.roomLeft = 0; }},
       {"the disk fills after the line end put first", noLineEnd, [](TestFiles& f) { f.roomLeft = 2; }},
       {"a new file, the disk fills after 6 bytes", std::nullopt, [](TestFiles& f) { f.roomLeft = 6; }},
+      {"a file-size limit after 6 bytes", quoted("a", "1", kWood),
+       [](TestFiles& f) {
+         f.roomLeft = 6;
+         f.noRoom = EFBIG;
+       }},
       {"the sync fails", quoted("a", "1", kWood), [](TestFiles& f) { f.fsyncFails = true; }},
       {"the close fails", noLineEnd, [](TestFiles& f) { f.closeFailures = 1; }},
   };
@@ -286,6 +294,26 @@ TEST_F(RecordFolder, AFailedSaveCutsTheFileBackToItsBytesBefore) {
     ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + before + 1);
     expectRow(table->row(12800 + before), row(u"隹"_s, u"8"_s, u"火"_s));
   }
+}
+
+// The real limit, in a child process: without the signal ignored, the child would end by SIGXFSZ half-way
+// through the line.
+TEST_F(RecordFolder, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+  writeFile(quoted("a", "1", kWood));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ignoreFileSizeSignal();
+    const rlim_t limit = static_cast<rlim_t>(quoted("a", "1", kWood).size() + 6);
+    const rlimit fileSize{limit, limit};
+    if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) _exit(2);
+    _exit(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s)) == RecordWriteResult::FileError ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(fileBytes(), quoted("a", "1", kWood));
 }
 
 // Start-up reads the file only up to its bound, so a save whose line would end past it is refused rather than
