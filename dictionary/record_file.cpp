@@ -7,6 +7,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <memory>
 
 #include "platform/codepage950.h"
@@ -102,7 +103,7 @@ class LineSplitter {
 
 // Appends the records of the open file to the table until the table is full, the file ends, a read fails or
 // kMaxRecordFileBytes are read. A failed read ends the reading with the whole lines before it: the line it cut
-// short is dropped, as is a line cut by the bound.
+// short is dropped, as is a line cut by the bound. A file that ends right at the bound is read to its end.
 void readRecords(FileLayer& files, int fd, CharacterTable& 字庫) {
   auto take = [&字庫](const char* begin, const char* end) {
     const CharacterRow record = recordOfLine(begin, end);
@@ -123,6 +124,14 @@ void readRecords(FileLayer& files, int fd, CharacterTable& 字庫) {
     total += got;
     if (!lines.feed(buffer.get(), buffer.get() + got, take)) return;
   }
+  // At the bound, one byte more tells whether the file ends there: then its last line, even without a line end,
+  // is whole and counts; otherwise the bound cut it.
+  char next = 0;
+  ssize_t got = 0;
+  do {
+    got = files.read(fd, &next, 1);
+  } while (got < 0 && errno == EINTR);
+  if (got == 0) lines.finish(take);
 }
 
 // Whether the record must begin with a line end: the file's last line lacks its own, as after a hand edit, and
@@ -162,6 +171,8 @@ void cutBack(FileLayer& files, int fd, off_t size) {
 }
 
 }  // namespace
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 int FileLayer::open(const QByteArray& path, int flags, mode_t mode) { return ::open(path.constData(), flags, mode); }
 int FileLayer::fstat(int fd, struct stat* info) { return ::fstat(fd, info); }
@@ -248,6 +259,12 @@ RecordWriteResult 寫入自訂記錄(const QString& 程式資料夾, const Chara
 
   QByteArray bytes = *line;
   if (needsLineEndFirst(files, fd, before.st_size)) bytes.prepend("\r\n");
+  // Start-up reads no further than kMaxRecordFileBytes: a line that ends past the bound would be reported saved
+  // and never read again. Such a file is left as it is.
+  if (before.st_size + bytes.size() > kMaxRecordFileBytes) {
+    files.close(fd);
+    return RecordWriteResult::FileError;
+  }
   // On the disk before the save is reported done; until then a failure takes every byte of it back out.
   if (!writeAll(files, fd, bytes) || files.fsync(fd) != 0) {
     cutBack(files, fd, before.st_size);

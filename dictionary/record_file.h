@@ -31,6 +31,11 @@ class FileLayer {
 // The layer of the real program.
 FileLayer& systemFileLayer();
 
+// A file-size limit (the shell's ulimit -f) would end the program by SIGXFSZ in the middle of a save, before the
+// save could cut its half line back out. Ignored, the signal leaves the write to fail with EFBIG, and the save is
+// cut back and reported like one on a full disk. The program calls this once at start.
+void ignoreFileSizeSignal();
+
 QString 記錄資料夾路徑(const QString& 程式資料夾);  // <folder>/記錄資料
 QString 自訂記錄檔路徑(const QString& 程式資料夾);  // <folder>/記錄資料/PG5.bat
 
@@ -51,8 +56,9 @@ inline constexpr qint64 kMaxRecordFileBytes = 8 * 1024 * 1024;
 std::vector<CharacterRow> 解析自訂記錄(const QByteArray& 檔案內容);
 
 // Appends the records of the file to the table, read line by line, until the table is full or
-// kMaxRecordFileBytes are read; an unreadable file adds nothing and says nothing. Only a regular file is read: a FIFO,
-// a device or a folder in its place counts as a file that cannot be opened.
+// kMaxRecordFileBytes are read (a file that ends right there is read to its end, last line included); an
+// unreadable file adds nothing and says nothing. Only a regular file is read: a FIFO, a device or a folder in its
+// place counts as a file that cannot be opened.
 void 讀取自訂記錄(CharacterTable& 字庫, const QString& 程式資料夾, FileLayer& files = systemFileLayer());
 
 enum class RecordWriteResult { Written, RefusedField, FileError };
@@ -60,7 +66,8 @@ enum class RecordWriteResult { Written, RefusedField, FileError };
 // Appends one record's line to the file, creating it when missing, and puts a line end first when the last line
 // lacks one or the last byte cannot be read. Written only when the whole line reached the disk (written and
 // synced); a refused record writes nothing, and a failed write, sync or close cuts the file back to its size
-// before the save. Only a regular file is written to.
+// before the save. Only a regular file is written to, and only while the line ends within kMaxRecordFileBytes,
+// where start-up reads it; past the bound the save is a FileError that leaves the file as it was.
 RecordWriteResult 寫入自訂記錄(const QString& 程式資料夾, const CharacterRow& 記錄,
                                FileLayer& files = systemFileLayer());
 

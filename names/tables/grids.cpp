@@ -7,26 +7,24 @@ namespace tk {
 
 namespace {
 
-// The digits of a stroke number, without the blanks around them; empty when the text is no stroke number. A run
-// of digits too long for a finite double (a row of an edited record file can hold anything) is no number either:
-// summed, it would show as "inf".
+// The digits of a stroke number, without the blanks around them; empty when the text is no stroke number. A value
+// above 2^53 is no number either (a row of an edited record file can hold anything): from there on a double no
+// longer holds every whole number, so the grids would show digits that mean nothing and read their element and
+// yin/yang from them.
 QString strokeDigits(const QString& caption) {
   const QString digits = caption.trimmed();
   if (digits.isEmpty()) return {};
   for (const QChar c : digits) {
     if (c < u'0' || c > u'9') return {};
   }
-  // More than 309 significant digits is beyond the largest double anyway; the length test spares the conversion of
-  // a very long text.
-  qsizetype significant = digits.size();
-  for (const QChar c : digits) {
-    if (c != u'0' || significant == 1) break;
-    --significant;
+  // Compared as text, digit by digit, since the conversion would round a value just above the bound down onto it.
+  static const QString kLargest = QString::number(qint64{1} << std::numeric_limits<double>::digits);
+  qsizetype leadingZeros = 0;
+  while (leadingZeros < digits.size() - 1 && digits[leadingZeros] == u'0') ++leadingZeros;
+  const QStringView significant = QStringView(digits).sliced(leadingZeros);
+  if (significant.size() > kLargest.size() || (significant.size() == kLargest.size() && significant > kLargest)) {
+    return {};
   }
-  if (significant > std::numeric_limits<double>::max_exponent10 + 1) return {};
-  bool ok = false;
-  const double value = QStringView(digits).sliced(digits.size() - significant).toDouble(&ok);
-  if (!ok || !std::isfinite(value)) return {};
   return digits;
 }
 

@@ -10,8 +10,8 @@ namespace tk {
 // The text a name box holds for the absent character of a one-character surname or given name.
 inline const QString 佔位字 = QStringLiteral("1");
 
-// Whether a caption holds a stroke number: decimal digits, with blanks around them allowed, whose value is finite
-// as a double (so not a run of more than 308 digits).
+// Whether a caption holds a stroke number: decimal digits, with blanks around them allowed, whose value is at
+// most 2^53 (beyond it a double no longer holds every whole number).
 bool isStrokeNumber(const QString& caption);
 // A caption read as a number: an empty caption, or one that holds no stroke number, reads 0.
 double captionValue(const QString& caption);

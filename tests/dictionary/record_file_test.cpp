@@ -4,7 +4,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -44,6 +46,14 @@ QByteArray numberedRecords(int n) {
 
 CharacterRow row(const QString& a, const QString& b, const QString& c) { return CharacterRow{a, b, c}; }
 
+// A file of size bytes: the record a, 1, 木, a filler line too long to be a record (the reader skips it), its
+// CR LF, and the last bytes.
+QByteArray fileOfSize(qint64 size, const QByteArray& last = {}) {
+  const QByteArray first = quoted("a", "1", kWood);
+  return first + QByteArray(size - first.size() - 2 - last.size(), 'x') + "\r\n" + last;
+}
+const QByteArray kLastWithoutLineEnd = "\"b\",\"2\",\"" + kFire + "\"";
+
 void expectRow(const CharacterRow& have, const CharacterRow& want) {
   EXPECT_EQ(have.文字, want.文字);
   EXPECT_EQ(have.筆劃數, want.筆劃數);
@@ -58,7 +68,8 @@ class TestFiles : public FileLayer {
   qint64 bytesRead = 0;
   size_t readPiece = std::numeric_limits<size_t>::max();  // the most that one read hands out
   qint64 readFailsAfter = -1;                             // reads fail (EIO) once this many bytes are read
-  qint64 roomLeft = -1;  // bytes that still fit on the disk; a write beyond them fails (ENOSPC); -1 for no end
+  qint64 roomLeft = -1;  // bytes that still fit on the disk; a write beyond them fails (noRoom); -1 for no end
+  int noRoom = ENOSPC;   // ENOSPC for a full disk, EFBIG for a file-size limit
   bool fsyncFails = false;
   int closeFailures = 0;  // the next closes that close the file but report EIO
   bool readingRefused = false;
@@ -73,7 +84,7 @@ class TestFiles : public FileLayer {
   }
   ssize_t write(int fd, const void* buffer, size_t size) override {
     if (roomLeft == 0) {
-      errno = ENOSPC;
+      errno = noRoom;
       return -1;
     }
     if (roomLeft > 0) size = std::min(size, static_cast<size_t>(roomLeft));
@@ -260,6 +271,11 @@ TEST_F(RecordFolder, AFailedSaveCutsTheFileBackToItsBytesBefore) {
       {"the disk is full", quoted("a", "1", kWood), [](TestFiles& f) { f.roomLeft = 0; }},
       {"the disk fills after the line end put first", noLineEnd, [](TestFiles& f) { f.roomLeft = 2; }},
       {"a new file, the disk fills after 6 bytes", std::nullopt, [](TestFiles& f) { f.roomLeft = 6; }},
+      {"a file-size limit after 6 bytes", quoted("a", "1", kWood),
+       [](TestFiles& f) {
+         f.roomLeft = 6;
+         f.noRoom = EFBIG;
+       }},
       {"the sync fails", quoted("a", "1", kWood), [](TestFiles& f) { f.fsyncFails = true; }},
       {"the close fails", noLineEnd, [](TestFiles& f) { f.closeFailures = 1; }},
   };
@@ -277,6 +293,53 @@ TEST_F(RecordFolder, AFailedSaveCutsTheFileBackToItsBytesBefore) {
     const int before = c.before ? 1 : 0;
     ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + before + 1);
     expectRow(table->row(12800 + before), row(u"隹"_s, u"8"_s, u"火"_s));
+  }
+}
+
+// The real limit, in a child process: without the signal ignored, the child would end by SIGXFSZ half-way
+// through the line.
+TEST_F(RecordFolder, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+  writeFile(quoted("a", "1", kWood));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ignoreFileSizeSignal();
+    const rlim_t limit = static_cast<rlim_t>(quoted("a", "1", kWood).size() + 6);
+    const rlimit fileSize{limit, limit};
+    if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) _exit(2);
+    _exit(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s)) == RecordWriteResult::FileError ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(fileBytes(), quoted("a", "1", kWood));
+}
+
+// Start-up reads the file only up to its bound, so a save whose line would end past it is refused rather than
+// reported done and lost at the next start.
+TEST_F(RecordFolder, ASaveThatWouldEndPastTheReadBoundIsRefused) {
+  const QByteArray zhui = quoted(kZhui, "8", kFire);
+  const struct {
+    const char* name;
+    qint64 size;
+    bool written;
+  } cases[] = {
+      {"a file past the bound", kMaxRecordFileBytes + 1000, false},
+      {"a file right at the bound", kMaxRecordFileBytes, false},
+      {"the line would end a byte past the bound", kMaxRecordFileBytes - zhui.size() + 1, false},
+      {"the line ends right at the bound", kMaxRecordFileBytes - zhui.size(), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray before = fileOfSize(c.size);
+    writeFile(before);
+    ASSERT_EQ(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s)),
+              c.written ? RecordWriteResult::Written : RecordWriteResult::FileError);
+    EXPECT_EQ(fileBytes(), c.written ? before + zhui : before);
+    const auto table = load();
+    ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + (c.written ? 2 : 1));
+    if (c.written) expectRow(table->row(12801), row(u"隹"_s, u"8"_s, u"火"_s));
   }
 }
 
@@ -384,6 +447,16 @@ TEST_F(RecordFolder, LoadReadsOneRecordPerLine) {
        quoted("a", "1", "") + QByteArray(3 * kMaxRecordLineBytes, 'x'),
        1,
        {{0, row(u"a"_s, u"1"_s, QString())}}},
+      {"a file of exactly the read bound: its last record, without line end, is read",
+       ReadCase::Bytes,
+       fileOfSize(kMaxRecordFileBytes, kLastWithoutLineEnd),
+       2,
+       {{1, row(u"b"_s, u"2"_s, u"火"_s)}}},
+      {"a file a byte past the bound: the bound cuts its last record, which is dropped",
+       ReadCase::Bytes,
+       fileOfSize(kMaxRecordFileBytes + 1, kLastWithoutLineEnd),
+       1,
+       {{0, row(u"a"_s, u"1"_s, u"木"_s)}}},
       {"a link to a record file is read",
        ReadCase::LinkToBytes,
        quoted(kZhui, "8", kFire),
@@ -450,7 +523,7 @@ TEST_F(RecordFolder, ReadingStopsOnceTheTableIsFullOrTheFileGoesOnTooLong) {
     TestFiles files;
     const std::vector<CharacterRow> rows = readThrough(files);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(files.bytesRead, kMaxRecordFileBytes);
+    EXPECT_EQ(files.bytesRead, kMaxRecordFileBytes + 1);  // the bound, and one byte to learn that the file goes on
   }
 }
 

@@ -20,9 +20,14 @@ TEST(Grids, LastDigitGivesYinYangAndElement) {
                   QString::fromUtf8(elements[digit])});
   }
   cases.append({QStringLiteral(" 8 "), QStringLiteral("陰"), QStringLiteral("金")});  // blanks around
+  // 2^53, the largest stroke number; leading zeros do not count.
+  cases.append({QStringLiteral("9007199254740992"), QStringLiteral("陰"), QStringLiteral("木")});
+  cases.append({QStringLiteral("0009007199254740992"), QStringLiteral("陰"), QStringLiteral("木")});
   for (const QString& none : {QString(), QStringLiteral("火"), QStringLiteral("-3"), QStringLiteral("2.5"),
-                              // Too many digits for a finite double: read as a number, it would be infinite.
-                              QString(1000000, u'9')}) {
+                              // Above 2^53 the digits of a double stop being exact: 2^53 + 1, 300 digits, and too
+                              // many digits for a finite double.
+                              QStringLiteral("9007199254740993"), QStringLiteral("00010000000000000000"),
+                              QString(300, u'9'), QString(1000000, u'9')}) {
     cases.append({none, QString(), QString()});
   }
   for (const Case& c : cases) {
@@ -34,20 +39,20 @@ TEST(Grids, LastDigitGivesYinYangAndElement) {
   }
 }
 
-// No grid shows "inf": a stroke text beyond a double counts 0 like any text that is no number, and a sum that
-// overflows has no number.
+// No grid shows "inf" or digits that mean nothing: a stroke text above 2^53 counts 0 like any text that is no
+// number.
 TEST(Grids, HugeStrokeTextsGiveNoInfiniteGrid) {
   const QString million(1000000, u'9');
-  const QString nearMax(308, u'9');  // finite, but two of them add up to infinity
+  const QString threeHundred(300, u'9');  // finite as a double, but only its first 16 digits are exact
   const tk::GridNumbers a = tk::sumGrids({million, "5", "6", million}, "張", "明");
   EXPECT_EQ(a.天格, std::optional<double>(5));
   EXPECT_EQ(a.地格, std::optional<double>(6));
   EXPECT_EQ(a.外格, std::optional<double>(0));
   EXPECT_EQ(a.總格, std::optional<double>(11));
-  const tk::GridNumbers b = tk::sumGrids({nearMax, nearMax, "", ""}, "張", "1");
-  EXPECT_EQ(b.天格, std::nullopt);
-  EXPECT_EQ(b.總格, std::nullopt);
-  EXPECT_EQ(b.外格, std::optional<double>(nearMax.toDouble()));
+  const tk::GridNumbers b = tk::sumGrids({threeHundred, "9007199254740992", "", ""}, "張", "1");
+  EXPECT_EQ(b.天格, std::optional<double>(9007199254740992.0));
+  EXPECT_EQ(b.外格, std::optional<double>(0));
+  EXPECT_EQ(b.總格, std::optional<double>(9007199254740992.0));
 }
 
 TEST(Grids, StrokeItems) {
