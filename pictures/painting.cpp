@@ -20,6 +20,13 @@ void prepare(QPainter& painter) {
   painter.setRenderHint(QPainter::TextAntialiasing);
 }
 
+void drawPixelFrame(QPainter& painter, const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
+  painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), topLeft);
+  painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), topLeft);
+  painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), bottomRight);
+  painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), bottomRight);
+}
+
 void drawCentredText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& colour,
                      Qt::Alignment across) {
   const QFontMetricsF metrics(font);

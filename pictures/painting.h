@@ -22,6 +22,12 @@ QImage blankImage(QSize size, const QColor& fill = Qt::transparent);
 // A painter on the image with antialiasing for shapes and text.
 void prepare(QPainter& painter);
 
+// A frame of one pixel on the box's own edge pixels (QRect's left to right and top to bottom): its top and left
+// edges in one colour, its bottom and right ones, which overlap them at two corners, in another. Filled rather than
+// stroked: an aliased one-pixel pen falls half a pixel off the design's pixels when the painter scales for a
+// high-density screen.
+void drawPixelFrame(QPainter& painter, const QRect& box, const QColor& topLeft, const QColor& bottomRight);
+
 // Draws the text so that its ink is centred in the box, upright always and across unless told to hug the left or
 // right edge; the baseline lands on a whole pixel so strokes stay crisp.
 void drawCentredText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& colour,

@@ -74,18 +74,6 @@ void drawOpeningDoor(QPainter& painter) {
   painter.drawPolygon(arrow);
 }
 
-void drawBevel(QPainter& painter, const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(topLeft);
-  painter.drawLine(box.topLeft(), box.topRight());
-  painter.drawLine(box.topLeft(), box.bottomLeft());
-  painter.setPen(bottomRight);
-  painter.drawLine(box.bottomLeft(), box.bottomRight());
-  painter.drawLine(box.topRight(), box.bottomRight());
-  painter.restore();
-}
-
 void drawGlobe(QPainter& painter, const QPointF& centre, double radius) {
   QRadialGradient sea(centre - QPointF(radius / 3, radius / 3), radius * 1.4);
   sea.setColorAt(0, QColor(120, 190, 255));
@@ -123,11 +111,11 @@ void paintOpenButton(QPainter& painter, bool pressed) {
   face.setColorAt(1, pressed ? QColor(222, 228, 244) : QColor(214, 224, 246));
   painter.fillRect(box, face);
   if (pressed) {
-    drawBevel(painter, box.adjusted(0, 0, -1, -1), QColor(40, 40, 70), Qt::white);
-    drawBevel(painter, box.adjusted(1, 1, -2, -2), QColor(120, 124, 150), QColor(236, 240, 252));
+    drawPixelFrame(painter, box.adjusted(0, 0, -1, -1), QColor(40, 40, 70), Qt::white);
+    drawPixelFrame(painter, box.adjusted(1, 1, -2, -2), QColor(120, 124, 150), QColor(236, 240, 252));
   } else {
-    drawBevel(painter, box.adjusted(0, 0, -1, -1), Qt::white, QColor(40, 40, 70));
-    drawBevel(painter, box.adjusted(1, 1, -2, -2), QColor(236, 240, 252), QColor(120, 124, 150));
+    drawPixelFrame(painter, box.adjusted(0, 0, -1, -1), Qt::white, QColor(40, 40, 70));
+    drawPixelFrame(painter, box.adjusted(1, 1, -2, -2), QColor(236, 240, 252), QColor(120, 124, 150));
   }
   const QPointF shift = pressed ? QPointF(1, 1) : QPointF(0, 0);
   drawGlobe(painter, QPointF(19.5, 24) + shift, 13);
@@ -157,7 +145,7 @@ QImage renderChooser(int emptyChoice) {
   panel.setColorAt(0, QColor(34, 86, 190));
   panel.setColorAt(1, QColor(12, 46, 136));
   painter.fillRect(image.rect(), panel);
-  drawBevel(painter, image.rect().adjusted(0, 0, -1, -1), QColor(120, 168, 245), QColor(6, 24, 80));
+  drawPixelFrame(painter, image.rect().adjusted(0, 0, -1, -1), QColor(120, 168, 245), QColor(6, 24, 80));
 
   // Regular weight: the font has no bold of its own, and a made-up bold smears 言 into 盲 at this size.
   const QFont font = designFont(新細明體, pixelPoints(14));
@@ -193,8 +181,8 @@ QImage drawExitDoor(QSize size, DoorLook look) {
       break;
     case DoorLook::Pressed:
       painter.fillRect(QRect(2, 0, 63, 65), QColor(0, 60, 0, 28));
-      drawBevel(painter, QRect(2, 0, 62, 64), QColor(70, 104, 70), Qt::white);
-      drawBevel(painter, QRect(3, 1, 60, 62), QColor(150, 186, 150), QColor(232, 255, 232));
+      drawPixelFrame(painter, QRect(2, 0, 62, 64), QColor(70, 104, 70), Qt::white);
+      drawPixelFrame(painter, QRect(3, 1, 60, 62), QColor(150, 186, 150), QColor(232, 255, 232));
       painter.translate(1, 1);
       drawClosedDoor(painter);
       break;
