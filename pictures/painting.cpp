@@ -10,10 +10,16 @@
 namespace tk::pictures::detail {
 
 QImage blankImage(QSize size, const QColor& fill) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  const qreal ratio = DrawingRatio::current();
+  QImage image(ratio == 1 ? size : (QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
   image.fill(fill);
   return image;
 }
+
+DrawingRatio::DrawingRatio(qreal ratio) : outer_(current_) { current_ = ratio; }
+
+DrawingRatio::~DrawingRatio() { current_ = outer_; }
 
 void prepare(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing);

@@ -138,14 +138,15 @@ const Choice kChoices[] = {
 
 // The chooser with every circle filled red except the one of emptyChoice (none when it is -1).
 QImage renderChooser(int emptyChoice) {
-  QImage image = blankImage({222, 73});
+  const QRect whole(0, 0, 222, 73);
+  QImage image = blankImage(whole.size());
   QPainter painter(&image);
   prepare(painter);
   QLinearGradient panel(0, 0, 0, 73);
   panel.setColorAt(0, QColor(34, 86, 190));
   panel.setColorAt(1, QColor(12, 46, 136));
-  painter.fillRect(image.rect(), panel);
-  drawPixelFrame(painter, image.rect().adjusted(0, 0, -1, -1), QColor(120, 168, 245), QColor(6, 24, 80));
+  painter.fillRect(whole, panel);
+  drawPixelFrame(painter, whole.adjusted(0, 0, -1, -1), QColor(120, 168, 245), QColor(6, 24, 80));
 
   // Regular weight: the font has no bold of its own, and a made-up bold smears 言 into 盲 at this size.
   const QFont font = designFont(新細明體, pixelPoints(14));
@@ -198,8 +199,16 @@ QImage drawOpenButton(QSize size, bool pressed) {
   return image;
 }
 
-// The overlay of choice 0, 1 or 2: the background's own pixels with the choice's circle left empty.
-QImage drawChooserOverlay(int choice) { return renderChooser(choice).copy(kChoices[choice].place); }
+// The overlay of choice 0, 1 or 2: the background's own pixels with the choice's circle left empty. The image is
+// cut in its own pixels, of which a high-density drawing has more to each of the design's.
+QImage drawChooserOverlay(int choice) {
+  const QImage chooser = renderChooser(choice);
+  const QRect& place = kChoices[choice].place;
+  const qreal ratio = chooser.devicePixelRatio();
+  QImage overlay = chooser.copy(QRectF(QPointF(place.topLeft()) * ratio, QSizeF(place.size()) * ratio).toRect());
+  overlay.setDevicePixelRatio(ratio);
+  return overlay;
+}
 
 }  // namespace
 
