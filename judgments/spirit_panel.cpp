@@ -18,9 +18,12 @@ constexpr int kBarStep = 240;
 // A bar before any chart: a thin line on the base.
 constexpr int kNoBarHeight = 15;
 // Where a one-line explanation stands; a two-line one stands 120 twips higher, so that its second line still ends
-// well above the frame.
+// above the frame.
 constexpr int kExplanationTop = 2760;
 constexpr int kTwoLineExplanationTop = 2640;
+// From line to line 20 pixels for the 16-pixel characters: a quarter of a character between the lines, which touch
+// at the font's own spacing.
+constexpr int kExplanationPitch = 20;
 
 }  // namespace
 
@@ -54,7 +57,7 @@ SpiritPanel::SpiritPanel(主視窗* window) : JudgmentPanel(window, QStringLiter
     connect(屬性[i], &Control::MouseMove, this, [this, i] { 屬性_MouseMove(i); });
   }
   數理解說 = makeLabel(this, QStringLiteral("數理解說"), -1, {360, double(kExplanationTop), 75, 240},
-                       designFont(新細明體, 12, true), QString());
+                       designFont(新細明體, 12, true), QString(), {.linePitch = kExplanationPitch});
   數理解說->setTag(QStringLiteral("0"));
 
   connect(this, &Control::MouseMove, this, &SpiritPanel::數理靈動窗_MouseMove);

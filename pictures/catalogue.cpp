@@ -1,7 +1,9 @@
 #include "pictures/catalogue.h"
 
 #include <QHash>
+#include <utility>
 
+#include "pictures/painting.h"
 #include "pictures/sheet.h"
 
 namespace tk::pictures {
@@ -11,7 +13,8 @@ namespace {
 struct Catalogue {
   std::vector<PictureEntry> entries;
   QHash<QString, qsizetype> index;
-  QHash<QString, QPixmap> drawn;
+  // One drawing of a picture for each device pixel ratio it was asked at.
+  QHash<std::pair<QString, qreal>, QPixmap> drawn;
 };
 
 Catalogue& catalogue() {
@@ -39,13 +42,15 @@ const PictureEntry* find(const QString& name) {
 
 }  // namespace
 
-QPixmap picture(const QString& name) {
+QPixmap picture(const QString& name, qreal ratio) {
   Catalogue& c = catalogue();
-  if (const auto cached = c.drawn.constFind(name); cached != c.drawn.constEnd()) return *cached;
+  const std::pair key{name, ratio};
+  if (const auto cached = c.drawn.constFind(key); cached != c.drawn.constEnd()) return *cached;
   const PictureEntry* entry = find(name);
   if (!entry) return {};
+  const detail::DrawingRatio scope(ratio);
   const QPixmap drawn = QPixmap::fromImage(entry->draw(entry->size));
-  c.drawn.insert(name, drawn);
+  c.drawn.insert(key, drawn);
   return drawn;
 }
 

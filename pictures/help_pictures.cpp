@@ -24,12 +24,11 @@ QImage drawEntryExample(QSize size, int layout) {
   const QFont font = designFont(標楷體, pixelPoints(46));
   for (int i = 0; i < 4; ++i) {
     const QRect box(2, 1 + i * kPitch, kBoxSize, kBoxSize);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor(60, 60, 60), 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
-    painter.setPen(QColor(170, 170, 170));
-    painter.drawRect(box.adjusted(1, 1, -2, -2));
+    painter.fillRect(box, Qt::white);
+    const QColor outer(60, 60, 60);
+    const QColor inner(170, 170, 170);
+    drawPixelFrame(painter, box, outer, outer);
+    drawPixelFrame(painter, box.adjusted(1, 1, -1, -1), inner, inner);
     drawCentredText(painter, box, kExamples[layout][i], font, Qt::black);
   }
   return image;

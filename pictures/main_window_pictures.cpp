@@ -85,13 +85,11 @@ QImage drawCloseButton(QSize size) {
   QImage image = blankImage(size, QColor(210, 20, 20));
   QPainter painter(&image);
   prepare(painter);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(QColor(130, 0, 0));
-  painter.drawRect(0, 0, 20, 20);
-  painter.setPen(QColor(240, 110, 110));
-  painter.drawLine(1, 1, 19, 1);
-  painter.drawLine(1, 1, 1, 19);
-  painter.setRenderHint(QPainter::Antialiasing, true);
+  const QColor dark(130, 0, 0);
+  drawPixelFrame(painter, QRect(0, 0, 21, 21), dark, dark);
+  const QColor light(240, 110, 110);
+  painter.fillRect(QRect(1, 1, 19, 1), light);
+  painter.fillRect(QRect(1, 1, 1, 19), light);
   painter.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap));
   painter.drawLine(QPointF(6, 6), QPointF(15, 15));
   painter.drawLine(QPointF(15, 6), QPointF(6, 15));

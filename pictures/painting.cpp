@@ -10,14 +10,27 @@
 namespace tk::pictures::detail {
 
 QImage blankImage(QSize size, const QColor& fill) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  const qreal ratio = DrawingRatio::current();
+  QImage image(ratio == 1 ? size : (QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
   image.fill(fill);
   return image;
 }
 
+DrawingRatio::DrawingRatio(qreal ratio) : outer_(current_) { current_ = ratio; }
+
+DrawingRatio::~DrawingRatio() { current_ = outer_; }
+
 void prepare(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
+}
+
+void drawPixelFrame(QPainter& painter, const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
+  painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), topLeft);
+  painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), topLeft);
+  painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), bottomRight);
+  painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), bottomRight);
 }
 
 void drawCentredText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& colour,

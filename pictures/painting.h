@@ -16,11 +16,36 @@ namespace tk::pictures::detail {
 // The face of Latin letters and figures, which the CJK fonts draw poorly at small sizes.
 inline const QString kLatinFace = QStringLiteral("DejaVu Sans");
 
-// An image of the given size filled with the colour (transparent by default), ready for a QPainter.
+// An image of the given size in the design's pixels filled with the colour (transparent by default), ready for a
+// QPainter. Drawn for a high-density screen (see DrawingRatio) it holds that many device pixels to each of them,
+// and a painter on it still speaks in the design's pixels.
 QImage blankImage(QSize size, const QColor& fill = Qt::transparent);
+
+// The device pixel ratio of the pictures drawn while it lives: the catalogue draws a picture for a screen of
+// another ratio by running the very drawing in such a scope, so the drawings, which all start from blankImage,
+// need not know of ratios. Pictures are drawn on the GUI thread only; scopes nest.
+class DrawingRatio {
+ public:
+  explicit DrawingRatio(qreal ratio);
+  ~DrawingRatio();
+  DrawingRatio(const DrawingRatio&) = delete;
+  DrawingRatio& operator=(const DrawingRatio&) = delete;
+
+  static qreal current() { return current_; }
+
+ private:
+  qreal outer_;
+  static inline qreal current_ = 1;
+};
 
 // A painter on the image with antialiasing for shapes and text.
 void prepare(QPainter& painter);
+
+// A frame of one pixel on the box's own edge pixels (QRect's left to right and top to bottom): its top and left
+// edges in one colour, its bottom and right ones, which overlap them at two corners, in another. Filled rather than
+// stroked: an aliased one-pixel pen falls half a pixel off the design's pixels when the painter scales for a
+// high-density screen.
+void drawPixelFrame(QPainter& painter, const QRect& box, const QColor& topLeft, const QColor& bottomRight);
 
 // Draws the text so that its ink is centred in the box, upright always and across unless told to hug the left or
 // right edge; the baseline lands on a whole pixel so strokes stay crisp.

@@ -74,18 +74,6 @@ void drawOpeningDoor(QPainter& painter) {
   painter.drawPolygon(arrow);
 }
 
-void drawBevel(QPainter& painter, const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(topLeft);
-  painter.drawLine(box.topLeft(), box.topRight());
-  painter.drawLine(box.topLeft(), box.bottomLeft());
-  painter.setPen(bottomRight);
-  painter.drawLine(box.bottomLeft(), box.bottomRight());
-  painter.drawLine(box.topRight(), box.bottomRight());
-  painter.restore();
-}
-
 void drawGlobe(QPainter& painter, const QPointF& centre, double radius) {
   QRadialGradient sea(centre - QPointF(radius / 3, radius / 3), radius * 1.4);
   sea.setColorAt(0, QColor(120, 190, 255));
@@ -123,11 +111,11 @@ void paintOpenButton(QPainter& painter, bool pressed) {
   face.setColorAt(1, pressed ? QColor(222, 228, 244) : QColor(214, 224, 246));
   painter.fillRect(box, face);
   if (pressed) {
-    drawBevel(painter, box.adjusted(0, 0, -1, -1), QColor(40, 40, 70), Qt::white);
-    drawBevel(painter, box.adjusted(1, 1, -2, -2), QColor(120, 124, 150), QColor(236, 240, 252));
+    drawPixelFrame(painter, box.adjusted(0, 0, -1, -1), QColor(40, 40, 70), Qt::white);
+    drawPixelFrame(painter, box.adjusted(1, 1, -2, -2), QColor(120, 124, 150), QColor(236, 240, 252));
   } else {
-    drawBevel(painter, box.adjusted(0, 0, -1, -1), Qt::white, QColor(40, 40, 70));
-    drawBevel(painter, box.adjusted(1, 1, -2, -2), QColor(236, 240, 252), QColor(120, 124, 150));
+    drawPixelFrame(painter, box.adjusted(0, 0, -1, -1), Qt::white, QColor(40, 40, 70));
+    drawPixelFrame(painter, box.adjusted(1, 1, -2, -2), QColor(236, 240, 252), QColor(120, 124, 150));
   }
   const QPointF shift = pressed ? QPointF(1, 1) : QPointF(0, 0);
   drawGlobe(painter, QPointF(19.5, 24) + shift, 13);
@@ -150,14 +138,15 @@ const Choice kChoices[] = {
 
 // The chooser with every circle filled red except the one of emptyChoice (none when it is -1).
 QImage renderChooser(int emptyChoice) {
-  QImage image = blankImage({222, 73});
+  const QRect whole(0, 0, 222, 73);
+  QImage image = blankImage(whole.size());
   QPainter painter(&image);
   prepare(painter);
   QLinearGradient panel(0, 0, 0, 73);
   panel.setColorAt(0, QColor(34, 86, 190));
   panel.setColorAt(1, QColor(12, 46, 136));
-  painter.fillRect(image.rect(), panel);
-  drawBevel(painter, image.rect().adjusted(0, 0, -1, -1), QColor(120, 168, 245), QColor(6, 24, 80));
+  painter.fillRect(whole, panel);
+  drawPixelFrame(painter, whole.adjusted(0, 0, -1, -1), QColor(120, 168, 245), QColor(6, 24, 80));
 
   // Regular weight: the font has no bold of its own, and a made-up bold smears 言 into 盲 at this size.
   const QFont font = designFont(新細明體, pixelPoints(14));
@@ -193,8 +182,8 @@ QImage drawExitDoor(QSize size, DoorLook look) {
       break;
     case DoorLook::Pressed:
       painter.fillRect(QRect(2, 0, 63, 65), QColor(0, 60, 0, 28));
-      drawBevel(painter, QRect(2, 0, 62, 64), QColor(70, 104, 70), Qt::white);
-      drawBevel(painter, QRect(3, 1, 60, 62), QColor(150, 186, 150), QColor(232, 255, 232));
+      drawPixelFrame(painter, QRect(2, 0, 62, 64), QColor(70, 104, 70), Qt::white);
+      drawPixelFrame(painter, QRect(3, 1, 60, 62), QColor(150, 186, 150), QColor(232, 255, 232));
       painter.translate(1, 1);
       drawClosedDoor(painter);
       break;
@@ -210,8 +199,16 @@ QImage drawOpenButton(QSize size, bool pressed) {
   return image;
 }
 
-// The overlay of choice 0, 1 or 2: the background's own pixels with the choice's circle left empty.
-QImage drawChooserOverlay(int choice) { return renderChooser(choice).copy(kChoices[choice].place); }
+// The overlay of choice 0, 1 or 2: the background's own pixels with the choice's circle left empty. The image is
+// cut in its own pixels, of which a high-density drawing has more to each of the design's.
+QImage drawChooserOverlay(int choice) {
+  const QImage chooser = renderChooser(choice);
+  const QRect& place = kChoices[choice].place;
+  const qreal ratio = chooser.devicePixelRatio();
+  QImage overlay = chooser.copy(QRectF(QPointF(place.topLeft()) * ratio, QSizeF(place.size()) * ratio).toRect());
+  overlay.setDevicePixelRatio(ratio);
+  return overlay;
+}
 
 }  // namespace
 

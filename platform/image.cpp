@@ -50,7 +50,9 @@ void Image::paintEvent(QPaintEvent*) {
     inside.adjust(1, 1, -1, -1);
   }
   if (picture_.isEmpty()) return;
-  if (pixmap_.isNull()) pixmap_ = pictures::picture(picture_);
+  // At the ratio of the screen the window now stands on: moved to another screen, it repaints at that one's.
+  const qreal ratio = devicePixelRatioF();
+  if (pixmap_.isNull() || pixmap_.devicePixelRatio() != ratio) pixmap_ = pictures::picture(picture_, ratio);
   if (pixmap_.isNull()) return;
   if (stretch_) {
     painter.drawPixmap(inside, pixmap_);

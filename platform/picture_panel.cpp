@@ -37,7 +37,8 @@ void PicturePanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing, false);
   if (!picture_.isEmpty()) {
-    if (pixmap_.isNull()) pixmap_ = pictures::picture(picture_);
+    const qreal ratio = devicePixelRatioF();  // the present screen's, as an image's picture
+    if (pixmap_.isNull() || pixmap_.devicePixelRatio() != ratio) pixmap_ = pictures::picture(picture_, ratio);
     painter.drawPixmap(0, 0, pixmap_);
   }
 

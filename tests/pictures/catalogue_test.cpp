@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSet>
 #include <QTextLayout>
+#include <cmath>
 
 #include "pictures/fonts.h"
 
@@ -16,7 +17,9 @@ using tk::pictures::picture;
 
 const QColor kPanel(255, 250, 177);
 
-QImage image(const QString& name) { return picture(name).toImage().convertToFormat(QImage::Format_ARGB32); }
+QImage image(const QString& name, qreal ratio = 1) {
+  return picture(name, ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+}
 
 bool isReddish(QRgb pixel) { return qRed(pixel) > 120 && qGreen(pixel) < 90 && qBlue(pixel) < 90; }
 
@@ -32,23 +35,81 @@ QRect inkBounds(const QImage& img, QRgb background) {
 }
 
 // Every entry is drawn at the size it declares (which images take without drawing), is not blank, and is drawn
-// once.
+// once; for a screen of twice the density it has twice the pixels each way and the same size on the screen, and is
+// drawn once more.
 TEST(PictureCatalogue, EveryEntryIsDrawnAtItsSizeAndCached) {
   const QStringList names = tk::pictures::names();
   EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
-    const QPixmap first = picture(name);
-    ASSERT_FALSE(first.isNull());
-    EXPECT_EQ(first.size(), tk::pictures::size(name));
-    EXPECT_EQ(picture(name).cacheKey(), first.cacheKey());
-    const QImage img = first.toImage();
-    bool varied = false;
-    for (int y = 0; y < img.height() && !varied; ++y) {
-      for (int x = 0; x < img.width() && !varied; ++x) varied = img.pixel(x, y) != img.pixel(0, 0);
+    const QSize size = tk::pictures::size(name);
+    qint64 otherRatio = 0;
+    for (const qreal ratio : {1.0, 2.0}) {
+      SCOPED_TRACE(ratio);
+      const QPixmap first = picture(name, ratio);
+      ASSERT_FALSE(first.isNull());
+      EXPECT_EQ(first.size(), size * ratio);
+      EXPECT_EQ(first.devicePixelRatio(), ratio);
+      EXPECT_EQ(first.deviceIndependentSize(), QSizeF(size));
+      EXPECT_EQ(picture(name, ratio).cacheKey(), first.cacheKey());
+      EXPECT_NE(first.cacheKey(), otherRatio);
+      otherRatio = first.cacheKey();
+      const QImage img = first.toImage();
+      bool varied = false;
+      for (int y = 0; y < img.height() && !varied; ++y) {
+        for (int x = 0; x < img.width() && !varied; ++x) varied = img.pixel(x, y) != img.pixel(0, 0);
+      }
+      EXPECT_TRUE(varied) << "blank";
     }
-    EXPECT_TRUE(varied) << "blank";
+    EXPECT_EQ(picture(name).cacheKey(), picture(name, 1).cacheKey());
   }
+}
+
+double grey(QRgb pixel) { return qGray(pixel); }
+
+// How sharp a picture's edges are: the squared steps of grey between neighbouring pixels, summed. A blurred edge
+// takes the same rise in more, smaller steps.
+double edgeEnergy(const QImage& img) {
+  double energy = 0;
+  for (int y = 0; y + 1 < img.height(); ++y) {
+    for (int x = 0; x + 1 < img.width(); ++x) {
+      const double here = grey(img.pixel(x, y));
+      energy += std::pow(grey(img.pixel(x + 1, y)) - here, 2) + std::pow(grey(img.pixel(x, y + 1)) - here, 2);
+    }
+  }
+  return energy;
+}
+
+// For a screen of twice the density a picture is drawn anew at its pixels, as sharp as the text beside it, not
+// the picture of the normal screen enlarged: the words of a button have detail within the squares of four pixels
+// that stand for one of the design's, differ from their smooth enlargement, and their strokes rise in fewer, steeper
+// steps than in it.
+TEST(PictureCatalogue, PictureForADoubleDensityScreenIsDrawnAtItsPixels) {
+  const QString name = QStringLiteral("選一黑");
+  const QPixmap sharp = picture(name, 2);
+  EXPECT_EQ(sharp.size(), QSize(186, 44));
+  EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(93, 22));
+  const QImage drawn = sharp.toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage enlarged = image(name)
+                              .scaled(186, 44, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_ARGB32);
+  int unevenSquares = 0;
+  for (int y = 0; y < drawn.height(); y += 2) {
+    for (int x = 0; x < drawn.width(); x += 2) {
+      const QRgb corner = drawn.pixel(x, y);
+      unevenSquares +=
+          drawn.pixel(x + 1, y) != corner || drawn.pixel(x, y + 1) != corner || drawn.pixel(x + 1, y + 1) != corner;
+    }
+  }
+  EXPECT_GT(unevenSquares, 200);
+  int differing = 0;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      differing += std::abs(grey(drawn.pixel(x, y)) - grey(enlarged.pixel(x, y))) > 60;
+    }
+  }
+  EXPECT_GT(differing, 400);
+  EXPECT_GT(edgeEnergy(drawn), 2.5 * edgeEnergy(enlarged));
 }
 
 TEST(PictureCatalogue, PicturesOfTheDesignHaveItsSizes) {
@@ -192,29 +253,35 @@ TEST(PictureCatalogue, EndButtonLooksFillTheTopRightHalfAndDiffer) {
   }
 }
 
+// Each overlay is the chooser's own pixels but for its circle, also for a screen of twice the density, where it is
+// cut from the chooser in the chooser's own pixels.
 TEST(PictureCatalogue, ChooserOverlaysCoverTheBackgroundExceptTheirCircle) {
-  const QImage background = image(QStringLiteral("Image2(2)"));
-  const QPoint places[] = {{16, 6}, {16, 24}, {16, 42}};
-  const QRect circle(2, 2, 14, 14);  // around the circle of an overlay, in its own coordinates
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(i);
-    const QImage overlay = image(QStringLiteral("網頁選擇(%1)").arg(i));
-    int differing = 0;
-    int redInOverlay = 0;
-    int redBeneath = 0;
-    for (int y = 0; y < overlay.height(); ++y) {
-      for (int x = 0; x < overlay.width(); ++x) {
-        const QRgb above = overlay.pixel(x, y);
-        const QRgb beneath = background.pixel(places[i] + QPoint(x, y));
-        EXPECT_EQ(qAlpha(above), 255);
-        if (!circle.contains(x, y)) differing += above != beneath;
-        redInOverlay += isReddish(above);
-        redBeneath += isReddish(beneath);
+  for (const int ratio : {1, 2}) {
+    SCOPED_TRACE(ratio);
+    const QImage background = image(QStringLiteral("Image2(2)"), ratio);
+    const QPoint places[] = {{16, 6}, {16, 24}, {16, 42}};
+    const QRect circle(2 * ratio, 2 * ratio, 14 * ratio,
+                       14 * ratio);  // around the circle of an overlay, in its own pixels
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      const QImage overlay = image(QStringLiteral("網頁選擇(%1)").arg(i), ratio);
+      int differing = 0;
+      int redInOverlay = 0;
+      int redBeneath = 0;
+      for (int y = 0; y < overlay.height(); ++y) {
+        for (int x = 0; x < overlay.width(); ++x) {
+          const QRgb above = overlay.pixel(x, y);
+          const QRgb beneath = background.pixel(places[i] * ratio + QPoint(x, y));
+          EXPECT_EQ(qAlpha(above), 255);
+          if (!circle.contains(x, y)) differing += above != beneath;
+          redInOverlay += isReddish(above);
+          redBeneath += isReddish(beneath);
+        }
       }
+      EXPECT_EQ(differing, 0);
+      EXPECT_EQ(redInOverlay, 0);
+      EXPECT_GT(redBeneath, 10);
     }
-    EXPECT_EQ(differing, 0);
-    EXPECT_EQ(redInOverlay, 0);
-    EXPECT_GT(redBeneath, 10);
   }
 }
 
