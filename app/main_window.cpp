@@ -62,8 +62,10 @@ void 主視窗::建立其餘面板() {
   }
   繪製面板外框();
 
-  // The icon is no part of the first frame either.
-  setWindowIcon(QIcon(pictures::picture(QStringLiteral("主視窗圖示"))));
+  // The icon is no part of the first frame either. The desktop picks the drawing that suits its screen.
+  QIcon icon;
+  for (const qreal ratio : {1.0, 2.0}) icon.addPixmap(pictures::picture(QStringLiteral("主視窗圖示"), ratio));
+  setWindowIcon(icon);
 
   // Nor are Qt's own texts in Chinese (the message boxes' button, the text boxes' context menu).
   installQtTranslation();
