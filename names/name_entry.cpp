@@ -29,8 +29,30 @@ void applyElement(const Label* grid, Label* target) {
 }  // namespace
 
 void NamePanel::createEntryArea() {
-  PicturePanel* area = 姓名分析;
+  createEntryDrawing();
+  createEntryLabels();
+  // The notice on simplified characters: a dark grey copy beneath, the red text 15 twips down and to the right.
+  const QString notice = QStringLiteral("不支援簡體字");
+  const QFont noticeFont = designFont(新細明體, 12, true);
+  Label1[5] = makeLabel(姓名分析, QStringLiteral("Label1"), 5, {3960, 4560, 15, 15}, noticeFont, notice,
+                        {.foreColor = QColor(64, 64, 64)});
+  Label1[1] = makeLabel(姓名分析, QStringLiteral("Label1"), 1, {3975, 4575, 15, 15}, noticeFont, notice,
+                        {.foreColor = palette::kDesignRed});
 
+  // The name boxes lie above the labels.
+  for (int i = 0; i < 4; ++i) {
+    字[i] =
+        makeTextBox(姓名分析, QStringLiteral("字"), i, {1080, 120.0 + 1080 * i, 975, 930}, designFont(標楷體, 48), 1);
+    字[i]->setBorderless(true);
+    if (i == 0) 字[i]->setText(佔位字);  // before the handlers are connected: start-up runs no name entry
+    connect(字[i], &TextBox::Change, this, [this, i] { 字_Change(i); });
+    connect(字[i], &TextBox::KeyPress, this, [this, i](qint16& keyAscii) { 字_KeyPress(i, keyAscii); });
+    connect(字[i], &TextBox::GotFocus, this, [this, i] { 字_GotFocus(i); });
+  }
+}
+
+void NamePanel::createEntryDrawing() {
+  PicturePanel* area = 姓名分析;
   // The static drawing of the area: a frame around each box, the brackets that tie the boxes to their grids, and
   // the red divider on the right.
   for (int i = 0; i < 4; ++i) {
@@ -47,7 +69,10 @@ void NamePanel::createEntryArea() {
     new Line(area, QStringLiteral("Line1"), i, b.x1, b.y1, b.x2, b.y2, 2, palette::kText);
   }
   new Line(area, QStringLiteral("主切線"), 1, 5880, 0, 5880, 4920, 3, palette::kDesignRed);
+}
 
+void NamePanel::createEntryLabels() {
+  PicturePanel* area = 姓名分析;
   const QFont font = designFont(新細明體, 12);
   const LabelLook centred{.alignment = Qt::AlignHCenter | Qt::AlignTop};
 
@@ -92,24 +117,6 @@ void NamePanel::createEntryArea() {
   外格 = grid(QStringLiteral("外格"), 210, 2220, true);
   外陰陽 = grid(QStringLiteral("外陰陽"), 210, 2520, true);
   外三才 = grid(QStringLiteral("外三才"), 210, 2820, true);
-
-  // The notice on simplified characters: a dark grey copy beneath, the red text 15 twips down and to the right.
-  const QString notice = QStringLiteral("不支援簡體字");
-  const QFont noticeFont = designFont(新細明體, 12, true);
-  Label1[5] = makeLabel(area, QStringLiteral("Label1"), 5, {3960, 4560, 15, 15}, noticeFont, notice,
-                        {.foreColor = QColor(64, 64, 64)});
-  Label1[1] = makeLabel(area, QStringLiteral("Label1"), 1, {3975, 4575, 15, 15}, noticeFont, notice,
-                        {.foreColor = palette::kDesignRed});
-
-  // The name boxes lie above the labels.
-  for (int i = 0; i < 4; ++i) {
-    字[i] = makeTextBox(area, QStringLiteral("字"), i, {1080, 120.0 + 1080 * i, 975, 930}, designFont(標楷體, 48), 1);
-    字[i]->setBorderless(true);
-    if (i == 0) 字[i]->setText(佔位字);  // before the handlers are connected: start-up runs no name entry
-    connect(字[i], &TextBox::Change, this, [this, i] { 字_Change(i); });
-    connect(字[i], &TextBox::KeyPress, this, [this, i](qint16& keyAscii) { 字_KeyPress(i, keyAscii); });
-    connect(字[i], &TextBox::GotFocus, this, [this, i] { 字_GotFocus(i); });
-  }
 }
 
 bool NamePanel::字庫載入檢查() {

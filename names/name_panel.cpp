@@ -25,6 +25,28 @@ NamePanel::NamePanel(主視窗* window)
 }
 
 void NamePanel::createSection() {
+  createDecoration();
+  createStores();
+  createButtons();
+  createRings();
+
+  // 所選性別 lives in two hidden option buttons.
+  for (int i = 0; i < 2; ++i) {
+    性別[i] = makeOptionButton(this, QStringLiteral("性別"), i, {1800, 120.0 + 240 * i, 615, 255}, font(),
+                               i == 0 ? QStringLiteral("男") : QStringLiteral("女"));
+    性別[i]->hide();
+    connect(性別[i], &OptionButton::Click, this, [this, i] { 性別_Click(i); });
+  }
+
+  // The inner panels: the entry area, the user's own characters, the cover.
+  姓名分析 = makePanel(this, QStringLiteral("姓名分析"), -1, {2640, 150, 5930, 4875}, palette::kPanelYellow);
+  姓名分析->hide();
+  自訂文字 = makePanel(this, QStringLiteral("自訂文字"), -1, {2520, 240, 5895, 4750}, palette::kPanelYellow);
+  自訂文字->hide();
+  遮掩二 = makePanel(this, QStringLiteral("遮掩二"), -1, {8640, 600, 2025, 3855}, palette::kPanelYellow);
+}
+
+void NamePanel::createDecoration() {
   new Shape(this, QStringLiteral("Shape1"), -1, {120, 120, 10575, 4935},
             {.borderWidth = 3, .borderColor = palette::kDesignRed});
   const int corners[][2] = {{240, 120}, {120, 240}, {120, 4800}, {240, 4920}, {10560, 4800}, {10440, 4920}};
@@ -33,8 +55,10 @@ void NamePanel::createSection() {
               {.borderWidth = 2, .borderColor = palette::kDesignRed});
   }
   new Line(this, QStringLiteral("主切線"), 0, 2280, 120, 2280, 5040, 3, palette::kDesignRed);
+}
 
-  // Picture stores, hidden below the visible area.
+void NamePanel::createStores() {
+  // Hidden below the visible area.
   男圖暗 = makeStore(this, QStringLiteral("男圖暗"), -1, {0, 5400, 870, 330});
   男圖亮 = makeStore(this, QStringLiteral("男圖亮"), -1, {900, 5400, 870, 330});
   女圖暗 = makeStore(this, QStringLiteral("女圖暗"), -1, {1800, 5400, 870, 330});
@@ -51,8 +75,9 @@ void NamePanel::createSection() {
   新增圖紅 = makeStore(this, QStringLiteral("新增圖紅"), -1, {5760, 6120, 1395, 330});
   說明圖黑 = makeStore(this, QStringLiteral("說明圖黑"), -1, {7200, 5760, 1395, 315});
   說明圖紅 = makeStore(this, QStringLiteral("說明圖紅"), -1, {7200, 6120, 1395, 315});
+}
 
-  // The buttons.
+void NamePanel::createButtons() {
   for (int i = 0; i < 2; ++i) {
     男女選項[i] = makeImage(this, QStringLiteral("男女選項"), i, {720, i == 0 ? 720.0 : 1560.0, 870, 330},
                             i == 0 ? 男圖暗->Picture() : 女圖暗->Picture());
@@ -62,6 +87,7 @@ void NamePanel::createSection() {
   新增功能 = makeImage(this, QStringLiteral("新增功能"), -1, {480, 3240, 1395, 330}, 新增圖黑->Picture());
   connect(新增功能, &Control::Click, this, &NamePanel::新增功能_Click);
   connect(新增功能, &Control::MouseMove, this, &NamePanel::新增功能_MouseMove);
+  // The judgment buttons' clicks are the judgment panels' own.
   性格之判斷 = makeImage(this, QStringLiteral("性格之判斷"), -1, {8880, 960, 1395, 330}, 選一黑->Picture());
   connect(性格之判斷, &Control::MouseMove, this, &NamePanel::性格之判斷_MouseMove);
   理數之判斷 = makeImage(this, QStringLiteral("理數之判斷"), -1, {8880, 1920, 1395, 330}, 選二黑->Picture());
@@ -72,7 +98,9 @@ void NamePanel::createSection() {
   connect(數理靈動紐, &Control::MouseMove, this, &NamePanel::數理靈動紐_MouseMove);
   關閉功能 = makeImage(this, QStringLiteral("關閉功能"), 0, {10320, 180, 315, 315}, QStringLiteral("關閉功能"), true);
   connect(關閉功能, &Control::Click, this, [this] { window_->功能選項窗->關閉功能_Click(0); });
+}
 
+void NamePanel::createRings() {
   // The rings lie above the buttons they surround. The sex ring, without handlers, swallows every pointer event
   // there: the chosen sex cannot be chosen again. The marker of the judgment shown only marks it: a click on the
   // ringed button judges the name as it stands now.
@@ -81,21 +109,6 @@ void NamePanel::createSection() {
   查詢外框 = makeImage(this, QStringLiteral("查詢外框"), -1, {8640, 600, 1980, 1080}, QStringLiteral("男女選框"));
   查詢外框->setAttribute(Qt::WA_TransparentForMouseEvents);
   查詢外框->hide();
-
-  // 所選性別 lives in two hidden option buttons.
-  for (int i = 0; i < 2; ++i) {
-    性別[i] = makeOptionButton(this, QStringLiteral("性別"), i, {1800, 120.0 + 240 * i, 615, 255}, font(),
-                               i == 0 ? QStringLiteral("男") : QStringLiteral("女"));
-    性別[i]->hide();
-    connect(性別[i], &OptionButton::Click, this, [this, i] { 性別_Click(i); });
-  }
-
-  // The inner panels: the entry area, the user's own characters, the cover.
-  姓名分析 = makePanel(this, QStringLiteral("姓名分析"), -1, {2640, 150, 5930, 4875}, palette::kPanelYellow);
-  姓名分析->hide();
-  自訂文字 = makePanel(this, QStringLiteral("自訂文字"), -1, {2520, 240, 5895, 4750}, palette::kPanelYellow);
-  自訂文字->hide();
-  遮掩二 = makePanel(this, QStringLiteral("遮掩二"), -1, {8640, 600, 2025, 3855}, palette::kPanelYellow);
 }
 
 void NamePanel::收起判斷窗() {

@@ -96,6 +96,12 @@ class NamePanel : public PicturePanel {
  private:
   // name_panel.cpp
   void createSection();
+  // The red frame, its corner squares and the divider of the sex column.
+  void createDecoration();
+  void createStores();
+  void createButtons();
+  // The rings around the chosen sex and the judgment shown, above the buttons they surround.
+  void createRings();
   void 男女選項_Click(int index);
   void 性別_Click(int index);
   void 男女選項_MouseMove(int index);
@@ -108,6 +114,10 @@ class NamePanel : public PicturePanel {
 
   // name_entry.cpp
   void createEntryArea();
+  // The frames of the boxes, the brackets that tie them to their grids, the red divider.
+  void createEntryDrawing();
+  // The headings, and the labels of the boxes and of the grids.
+  void createEntryLabels();
   void 字_Change(int index);
   void 字_KeyPress(int index, qint16& keyAscii);
   void 字_GotFocus(int index);

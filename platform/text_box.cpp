@@ -462,6 +462,27 @@ void TextBox::paintEvent(QPaintEvent* event) {
   paintComposition();
 }
 
+namespace {
+
+// Where the laid-out composition begins: aligned as the box aligns its text while it fits; longer, the part at the
+// cursor shows, beginning with a whole character, the first one that leaves the cursor inside the box.
+double compositionLeft(const QTextLayout& layout, const QRect& area, int cursor, Qt::Alignment alignment) {
+  const QTextLine line = layout.lineAt(0);
+  const double width = line.naturalTextWidth();
+  double x = area.left();
+  if (width <= area.width()) {
+    if (alignment & Qt::AlignHCenter) x += (area.width() - width) / 2;
+    if (alignment & Qt::AlignRight) x += area.width() - width;
+    return x;
+  }
+  const double cursorX = line.cursorToX(cursor);
+  int first = 0;
+  while (first < cursor && cursorX - line.cursorToX(first) > area.width() - 2) first = layout.nextCursorPosition(first);
+  return x - line.cursorToX(first);
+}
+
+}  // namespace
+
 void TextBox::paintComposition() {
   QPainter painter(this);
   QStyleOptionFrame panel;
@@ -506,23 +527,9 @@ void TextBox::paintComposition() {
   line.setLineWidth(1e6);
   layout.endLayout();
 
-  // Aligned as the box aligns its text while it fits; longer, the part at the cursor shows, beginning with a whole
-  // character: the first one that leaves the cursor inside the box.
   const int cursor = at + (compositionCursor_ >= 0 ? std::min<int>(compositionCursor_, composition_.size())
                                                    : static_cast<int>(composition_.size()));
-  const double width = line.naturalTextWidth();
-  double x = area.left();
-  if (width <= area.width()) {
-    if (alignment() & Qt::AlignHCenter) x += (area.width() - width) / 2;
-    if (alignment() & Qt::AlignRight) x += area.width() - width;
-  } else {
-    const double cursorX = line.cursorToX(cursor);
-    int first = 0;
-    while (first < cursor && cursorX - line.cursorToX(first) > area.width() - 2) {
-      first = layout.nextCursorPosition(first);
-    }
-    x -= line.cursorToX(first);
-  }
+  const double x = compositionLeft(layout, area, cursor, alignment());
   const double y = area.top() + (area.height() - line.height()) / 2;
   painter.setPen(palette().color(QPalette::Text));
   layout.draw(&painter, QPointF(std::round(x), std::round(y)));
