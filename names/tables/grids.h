@@ -5,16 +5,16 @@
 #include <array>
 #include <optional>
 
+#include "names/tables/caption_numbers.h"
+
 namespace tk {
 
 // The text a name box holds for the absent character of a one-character surname or given name.
 inline const QString 佔位字 = QStringLiteral("1");
 
-// Whether a caption holds a stroke number: decimal digits, with blanks around them allowed, whose value is finite
-// as a double (so not a run of more than 308 digits).
-bool isStrokeNumber(const QString& caption);
-// A caption read as a number: an empty caption, or one that holds no stroke number, reads 0.
-double captionValue(const QString& caption);
+// The former name of strokeNumberValue (caption_numbers.h), for callers that have not yet taken the new one.
+inline double captionValue(const QString& caption) { return strokeNumberValue(caption); }
+
 // A grid number as its caption shows it: a whole number as its digits alone.
 QString numberCaption(double value);
 

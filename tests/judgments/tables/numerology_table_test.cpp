@@ -7,6 +7,8 @@
 #include <QSet>
 #include <set>
 
+#include "names/tables/caption_numbers.h"
+
 namespace {
 
 using tk::吉凶等級;
@@ -33,7 +35,7 @@ TEST(NumerologyTable, HasOneEntryForEachNumberInOrder) {
   ASSERT_EQ(table.size(), 81u);
   for (int n = 1; n <= 81; ++n) {
     EXPECT_EQ(table[n - 1].數, n);
-    ASSERT_NE(tk::理數查詢(n), nullptr);
+    ASSERT_TRUE(tk::理數查詢(n).has_value());
     EXPECT_EQ(tk::理數查詢(n)->數, n);
   }
 }
@@ -128,7 +130,7 @@ TEST(NumerologyTable, QuotedTextsStandAsTheDesignWritesThem) {
   };
   for (const auto& q : quoted) {
     SCOPED_TRACE(q.number);
-    const 理數列& entry = *tk::理數查詢(q.number);
+    const 理數列 entry = *tk::理數查詢(q.number);
     EXPECT_EQ(linesOf(entry), q.lines);
     EXPECT_EQ(womensLinesOf(entry), q.womensLines);
     EXPECT_EQ(tk::理數說明文字(entry, false), q.lines.join("\r\n"));
@@ -182,11 +184,11 @@ TEST(NumerologyTable, CaptionsBecomeWholeNumbersRoundedHalfToEven) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
-    const double number = tk::理數判斷數(QString::fromUtf8(c.caption));
+    const double number = tk::roundedDecimalValue(QString::fromUtf8(c.caption));
     EXPECT_EQ(number, c.number);
     EXPECT_EQ(tk::理數劃文字(number), QString::fromUtf8(c.shown));
   }
-  for (const double outside : {0.0, -1.0, 82.0, 255.0, 256.0, 1e300}) EXPECT_EQ(tk::理數查詢(outside), nullptr);
+  for (const double outside : {0.0, -1.0, 82.0, 255.0, 256.0, 1e300}) EXPECT_FALSE(tk::理數查詢(outside).has_value());
 }
 
 }  // namespace
