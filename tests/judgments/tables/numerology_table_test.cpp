@@ -1,5 +1,5 @@
-// 理數判斷表 against the design: its verdicts, titles and line counts for every number, the texts it quotes, and the
-// form of the lines written for the others; and how a grid caption becomes the judged number.
+// 理數判斷表 as a whole: its verdicts, titles and line counts for every number, the quoted texts word for word and
+// the form of the lines written for the others; and how a grid caption becomes the judged number.
 #include "judgments/tables/numerology_table.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ TEST(NumerologyTable, HasOneEntryForEachNumberInOrder) {
   }
 }
 
-TEST(NumerologyTable, VerdictsAreTheDesigns) {
+TEST(NumerologyTable, VerdictsOfEveryNumber) {
   const std::set<int> good{1,  3,  5,  6,  7,  8,  11, 13, 15, 16, 17, 18, 21, 23, 24, 25, 29, 31,
                            32, 33, 35, 37, 39, 41, 45, 47, 48, 52, 55, 57, 63, 65, 67, 68, 81};
   const std::set<int> halfGood{38, 42, 51, 53, 58, 61, 71, 73, 75};
@@ -54,7 +54,7 @@ TEST(NumerologyTable, VerdictsAreTheDesigns) {
   }
 }
 
-TEST(NumerologyTable, TitlesAreTheDesigns) {
+TEST(NumerologyTable, TitlesAsTheTableHoldsThem) {
   const char16_t* const titles[] = {
       u"【富貴幸福】", u"【破敗亂離】", u"【如意吉祥】", u"【凶變逆難】", u"【福祿榮達】", u"【吉人天相】",
       u"【精悍獨斷】", u"【意志堅強】", u"【凶難怪傑】", u"【離散破敗】", u"【中興家運】", u"【寂寞孤獨】",
@@ -75,7 +75,7 @@ TEST(NumerologyTable, TitlesAreTheDesigns) {
   for (int n = 1; n <= 81; ++n) EXPECT_EQ(table[n - 1].標題, QStringView(titles[n - 1])) << n;
 }
 
-TEST(NumerologyTable, LineCountsAreTheDesigns) {
+TEST(NumerologyTable, LineCountsOfEveryNumber) {
   const std::set<int> byCount[] = {
       {},
       {41, 57, 58, 59, 63, 64, 65, 66},
@@ -95,7 +95,7 @@ TEST(NumerologyTable, LineCountsAreTheDesigns) {
   }
 }
 
-TEST(NumerologyTable, QuotedTextsStandAsTheDesignWritesThem) {
+TEST(NumerologyTable, QuotedTextsStandWordForWord) {
   const struct {
     int number;
     QStringList lines;

@@ -1,5 +1,5 @@
-// The words of the personality pictures keep what a careful copyist would "correct": the design's slips and its
-// mixed punctuation are part of the drawn texts.
+// The words of the personality pictures keep what a careful copyist would "correct": their slips and their mixed
+// punctuation are part of the drawn texts; and the rules that choose the pictures shown.
 #include "judgments/tables/personality_table.h"
 
 #include <gtest/gtest.h>
