@@ -40,3 +40,14 @@ function(tk_table_tests name)
     tk_test(${name} SOURCES ${sources} LIBS ${ARG_LIBS} GTest::gtest_main)
   endif()
 endfunction()
+
+# tk_window_tests(): one QtTest program of each *_test.cpp in the folder, against the windows (tk_app), with tests/
+# on the include path for the fakes of tests/support and the sections' fixtures.
+function(tk_window_tests)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  foreach(src IN LISTS sources)
+    get_filename_component(name ${src} NAME_WE)
+    tk_test(${name} SOURCES ${src} LIBS tk_app Qt6::Test)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  endforeach()
+endfunction()

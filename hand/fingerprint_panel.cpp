@@ -29,6 +29,26 @@ constexpr FingerPlace kFingers[] = {
     {{6360, 1440, 555, 855}, {2460, 1440, 555, 855}},
 };
 
+// A hand of the male or the female mode: a panel whose own picture is the hand, its five fingers and its hint.
+PicturePanel* makeHand(QWidget* container, const QString& name, bool female, std::array<Image*, 6>& fingers,
+                       Label*& hint) {
+  // The hand is the panel's own picture: over it the pointer is over the panel's surface.
+  PicturePanel* hand = makePanel(container, name, -1, {2520, 120, 7395, 3510}, kWindowColour);
+  hand->setPicture(name);
+  hand->hide();
+  const QString fingerName = female ? QStringLiteral("女指選項") : QStringLiteral("男指選項");
+  const QString whorls = female ? QStringLiteral("女圓圖(%1)") : QStringLiteral("男圓圖(%1)");
+  for (int i = 1; i <= 5; ++i) {
+    const FingerPlace& place = kFingers[i - 1];
+    // The thumb starts empty, its hidden state a loop, so that its first click shows a whorl.
+    fingers[i] = makeImage(hand, fingerName, i, female ? place.female : place.male, i == 1 ? QString() : whorls.arg(i));
+    fingers[i]->setTag(i == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+  hint = makeLabel(hand, female ? QStringLiteral("女指紋說明") : QStringLiteral("男指紋說明"), -1, {120, 3120, 15, 15},
+                   designFont(新細明體, 9.75), QStringLiteral("說明"), {.foreColor = kHintColour});
+  return hand;
+}
+
 }  // namespace
 
 FingerprintPanel::FingerprintPanel(QWidget* container, 主視窗* window)
@@ -40,6 +60,14 @@ FingerprintPanel::FingerprintPanel(QWidget* container, 主視窗* window)
   // The rule between the mode labels and the pictures.
   new Line(this, QStringLiteral("Line1"), -1, 2280, 240, 2280, 3600, 2, palette::kDesignRed);
 
+  // Back to front.
+  createModes();
+  createPatterns();
+  createHands();
+  createStores();
+}
+
+void FingerprintPanel::createModes() {
   指紋選圖 = makeImage(this, QStringLiteral("指紋選圖"), -1, {0, 180, 1980, 960}, QStringLiteral("指紋選圖"), true);
 
   const QFont modeFont = designFont(新細明體, 15.75, true);
@@ -52,54 +80,39 @@ FingerprintPanel::FingerprintPanel(QWidget* container, 主視窗* window)
                           QString::fromUtf16(modes[i].caption));
     connect(指性別[i], &Control::Click, this, [this, i] { 指性別_Click(i); });
   }
+}
 
+void FingerprintPanel::createPatterns() {
   const int lefts[] = {4440, 5520, 6600, 7680, 8760};
   for (int i = 0; i < 11; ++i) {
     const double left = i == 0 ? 2760 : lefts[(i - 1) % 5];
     const double top = i <= 5 ? 840 : 2160;
-    指紋選項[i] = new Image(this, QStringLiteral("指紋選項"), i, {left, top, 900, 1215});
-    指紋選項[i]->setBorder(true);
-    指紋選項[i]->setPicture(指紋選項[i]->objectName());
+    指紋選項[i] = makeImage(this, QStringLiteral("指紋選項"), i, {left, top, 900, 1215},
+                            QStringLiteral("指紋選項(%1)").arg(i), /*stretch=*/false, /*border=*/true);
     connect(指紋選項[i], &Control::MouseMove, this, [this, i] { 指紋選項_MouseMove(i); });
   }
 
+  // The headings over the whorl and over the loops.
   Image5 = makeImage(this, QStringLiteral("Image5"), -1, {2880, 240, 720, 345}, QStringLiteral("指紋分析窗.Image5"));
   Image6 = makeImage(this, QStringLiteral("Image6"), -1, {4440, 240, 1080, 345}, QStringLiteral("指紋分析窗.Image6"));
+}
 
-  const QFont hintFont = designFont(新細明體, 9.75);
-  const LabelLook hintLook{.foreColor = kHintColour};
-  const auto makeHand = [&](const QString& name, bool female, std::array<Image*, 6>& fingers, Label*& hint) {
-    // The hand is the panel's own picture: over it the pointer is over the panel's surface.
-    PicturePanel* hand = makePanel(this, name, -1, {2520, 120, 7395, 3510}, kWindowColour);
-    hand->setPicture(name);
-    hand->hide();
-    const QString fingerName = female ? QStringLiteral("女指選項") : QStringLiteral("男指選項");
-    const QString whorls = female ? QStringLiteral("女圓圖(%1)") : QStringLiteral("男圓圖(%1)");
-    for (int i = 1; i <= 5; ++i) {
-      const FingerPlace& place = kFingers[i - 1];
-      // The thumb starts empty, its hidden state a loop, so that its first click shows a whorl.
-      fingers[i] =
-          makeImage(hand, fingerName, i, female ? place.female : place.male, i == 1 ? QString() : whorls.arg(i));
-      fingers[i]->setTag(i == 1 ? QStringLiteral("1") : QStringLiteral("0"));
-    }
-    hint = makeLabel(hand, female ? QStringLiteral("女指紋說明") : QStringLiteral("男指紋說明"), -1,
-                     {120, 3120, 15, 15}, hintFont, QStringLiteral("說明"), hintLook);
-    return hand;
-  };
-
-  男性指紋 = makeHand(QStringLiteral("男性指紋"), false, 男指選項, 男指紋說明);
+void FingerprintPanel::createHands() {
+  男性指紋 = makeHand(this, QStringLiteral("男性指紋"), false, 男指選項, 男指紋說明);
   connect(男性指紋, &Control::MouseMove, this, &FingerprintPanel::男性指紋_MouseMove);
   for (int i = 1; i <= 5; ++i) {
     connect(男指選項[i], &Control::Click, this, [this, i] { 男指選項_Click(i); });
     connect(男指選項[i], &Control::MouseMove, this, [this, i] { 男指選項_MouseMove(i); });
   }
-  女性指紋 = makeHand(QStringLiteral("女性指紋"), true, 女指選項, 女指紋說明);
+  女性指紋 = makeHand(this, QStringLiteral("女性指紋"), true, 女指選項, 女指紋說明);
   connect(女性指紋, &Control::MouseMove, this, &FingerprintPanel::女性指紋_MouseMove);
   for (int i = 1; i <= 5; ++i) {
     connect(女指選項[i], &Control::Click, this, [this, i] { 女指選項_Click(i); });
     connect(女指選項[i], &Control::MouseMove, this, [this, i] { 女指選項_MouseMove(i); });
   }
+}
 
+void FingerprintPanel::createStores() {
   // Where the stores stand is of no account: they are never shown.
   for (int i = 1; i <= 5; ++i) {
     男圓圖[i] = makeStore(this, QStringLiteral("男圓圖"), i, {0, 0, 15, 15});

@@ -53,6 +53,13 @@ class FingerprintPanel : public PicturePanel {
   void 女指選項_Click(int index);
   void 女指選項_MouseMove(int index);
 
+  // The constructor's parts, back to front: the mode labels and their ring, the pattern pictures, the two hands
+  // with their fingers, the picture stores.
+  void createModes();
+  void createPatterns();
+  void createHands();
+  void createStores();
+
   // The finger toggle of either hand: the two behave alike, each with its own fingers and stores.
   void 切換指紋(const std::array<Image*, 6>& 指選項, const std::array<Image*, 6>& 圓圖,
                 const std::array<Image*, 6>& 流圖, int index);

@@ -16,7 +16,7 @@ class JudgmentPanel : public PicturePanel {
   // A hidden panel of the 結果窗 rectangle (240, 5640; 11415 × 3375), pale yellow, with no border.
   JudgmentPanel(主視窗* window, const QString& name);
 
-  // A judgment button's own work, in the places of the opening where the design puts it.
+  // A judgment button's own work, each part at its step of the opening.
   struct OwnWork {
     std::function<void()> beforeFront;  // before the panel comes to the front
     std::function<void()> afterFrame;   // after the 暗框 outlines, before the panel is shown

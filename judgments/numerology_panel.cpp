@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "judgments/tables/numerology_table.h"
 #include "names/name_panel.h"
+#include "names/tables/caption_numbers.h"
 #include "platform/builders.h"
 
 namespace tk {
@@ -85,14 +86,14 @@ void NumerologyPanel::理數選項_MouseMove(int index) { 理數選項[index]->s
 void NumerologyPanel::理數選項_Click(int index) {
   const NamePanel* names = window_->姓名分析窗;
   const Label* grids[] = {names->天格, names->人格, names->地格, names->總格, names->外格};
-  const double 判斷數 = 理數判斷數(grids[index]->Caption());
+  const double 判斷數 = roundedDecimalValue(grids[index]->Caption());
 
   五格選框->setLeft(7320 + 720 * index);
   五格選框->show();
   理數劃->setCaption(理數劃文字(判斷數));
   centreAcross(理數劃, kNumberBoxLeft, kNumberBoxWidth);
 
-  if (const 理數列* 列 = 理數查詢(判斷數)) {
+  if (const std::optional<理數列> 列 = 理數查詢(判斷數)) {
     const Image* seal = 列->等級 == 吉凶等級::吉 ? 理數吉圖 : 列->等級 == 吉凶等級::半吉 ? 理數半吉圖 : 理數凶圖;
     理數吉凶->setPicture(seal->Picture());
     數理四字->setCaption(列->標題.toString());

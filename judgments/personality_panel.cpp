@@ -1,9 +1,9 @@
 #include "judgments/personality_panel.h"
 
 #include "app/main_window.h"
-#include "judgments/tables/grid_value.h"
 #include "judgments/tables/personality_table.h"
 #include "names/name_panel.h"
+#include "names/tables/caption_numbers.h"
 #include "platform/builders.h"
 
 namespace tk {
@@ -63,22 +63,24 @@ void PersonalityPanel::judge() {
 
 void PersonalityPanel::性格尾數表() {
   // An empty caption, or one whose last character is no digit, has no digit text.
-  if (const auto picture = tk::性格尾數表(window_->姓名分析窗->人格->Caption())) 性格圖[*picture]->show();
+  if (const auto picture = 性格尾數查詢(window_->姓名分析窗->人格->Caption())) 性格圖[*picture]->show();
 }
 
 void PersonalityPanel::男性格表() {
-  if (const auto picture = tk::男性格表(格數值(window_->姓名分析窗->人格->Caption()))) 男性格圖[*picture]->show();
+  if (const auto picture = 男性格查詢(decimalValue(window_->姓名分析窗->人格->Caption()))) 男性格圖[*picture]->show();
 }
 
 void PersonalityPanel::女性格表() {
   const NamePanel* names = window_->姓名分析窗;
-  if (const auto picture = tk::女性格表(格數值(names->人格->Caption()), 天格為水(names))) 女性格圖[*picture]->show();
+  if (const auto picture = 女性格查詢(decimalValue(names->人格->Caption()), 天格為水(names))) {
+    女性格圖[*picture]->show();
+  }
 }
 
 void PersonalityPanel::天水替換() {
   const NamePanel* names = window_->姓名分析窗;
   if (!天格為水(names)) return;
-  const double value = 格數值(names->人格->Caption());
+  const double value = decimalValue(names->人格->Caption());
   for (const 天水替換列& 列 : 天水替換表()) {
     if (value != 列.人格值) continue;
     女性格圖[列.隱]->hide();

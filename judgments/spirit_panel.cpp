@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "judgments/tables/attribute_explanations.h"
 #include "names/name_panel.h"
-#include "names/tables/grids.h"
+#include "names/tables/caption_numbers.h"
 #include "platform/builders.h"
 
 namespace tk {
@@ -105,9 +105,9 @@ void SpiritPanel::屬性_MouseMove(int index) {
 
 void SpiritPanel::數理之靈動() {
   const NamePanel* names = window_->姓名分析窗;
-  靈動計數 = 計算靈動({captionValue(names->天格->Caption()), captionValue(names->人格->Caption()),
-                       captionValue(names->地格->Caption()), captionValue(names->總格->Caption()),
-                       captionValue(names->外格->Caption())});
+  靈動計數 = 計算靈動({strokeNumberValue(names->天格->Caption()), strokeNumberValue(names->人格->Caption()),
+                       strokeNumberValue(names->地格->Caption()), strokeNumberValue(names->總格->Caption()),
+                       strokeNumberValue(names->外格->Caption())});
   for (int k = 0; k < k靈動屬性數; ++k) 數理靈動[k]->setCaption(QString::number(靈動計數[k]));
   // Each bar takes its height from its count label, which the chart has just written.
   for (int k = 0; k < k靈動屬性數; ++k) {

@@ -199,7 +199,7 @@ void NamePanel::writeGrids() {
                   {總格, 總陰陽, 總三才, &NamePanel::總格陰陽, &NamePanel::總格三才},
                   {外格, 外陰陽, 外三才, &NamePanel::外格陰陽, &NamePanel::外格三才}};
   for (const auto& r : routines) {
-    if (captionValue(r.grid->Caption()) > 0) {
+    if (strokeNumberValue(r.grid->Caption()) > 0) {
       (this->*r.yinYangRoutine)();
       (this->*r.elementRoutine)();
     } else {

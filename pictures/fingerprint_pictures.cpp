@@ -523,25 +523,104 @@ QPainterPath baseRidges(double top, double rise) {
                      [rise](double x, int k) { return rise * (1 - std::pow((x - 29 - crestOffset(k)) / 25, 2)); });
 }
 
+void strokeCardRidges(QPainter& painter, const QPainterPath& ridges, const QPainterPath& clip) {
+  strokeRidges(painter, ridges, clip, kCardRidge);
+}
+
+// A steep, tented arch: ridges leaning on an upright spine and rising to a peak above it.
+QPainterPath tentedArch() {
+  constexpr double kApex = 40;
+  constexpr double kSlope = 1.1;
+  QPainterPath ridges;
+  for (int k = -10; k <= 9; ++k) {
+    // Above the spine's top each ridge rounds its peak more; below it, each leans on the spine in a V.
+    const double r = k < 0 ? -k * kCardSpacing : 0;
+    const double c = k < 0 ? kApex - r * (1 + kSlope) : kApex + k * kCardSpacing * 1.3;
+    for (double x = 2; x <= 56.01; x += 0.5) {
+      const QPointF p(x, c + kSlope * std::sqrt((x - 29) * (x - 29) + r * r));
+      if (x == 2) {
+        ridges.moveTo(p);
+      } else {
+        ridges.lineTo(p);
+      }
+    }
+  }
+  ridges.moveTo(29, 70);
+  ridges.lineTo(29, kApex);
+  return ridges;
+}
+
+// A small whorl high on the right among other ridges.
+void drawHighWhorl(QPainter& painter, const QPainterPath& pad) {
+  const QPointF core(38, 23);
+  const QPainterPath hole = ellipse(core, 9.5, 10.5);
+  strokeCardRidges(painter, moved(spiral(3.0, 1.1, 9), core), hole);
+  strokeCardRidges(painter, moved(rings(3.2, 1.08, 16), core).subtracted(QPainterPath()), pad.subtracted(hole));
+  const QPainterPath clear = ellipse(core, 16.5, 17.5);
+  strokeCardRidges(
+      painter,
+      crossRidges(4, 54, 6, 72, kCardSpacing,
+                  [](double x, int k) { return (3 + 0.6 * k) * (1 - std::pow((x - 24 - crestOffset(k)) / 30, 2)); }),
+      pad.subtracted(clear));
+}
+
+// A large oval whorl above arching ridges.
+void drawOvalWhorl(QPainter& painter, const QPainterPath& pad) {
+  const QPointF core(29, 29);
+  const QPainterPath oval = ellipse(core, 19.5, 16);
+  strokeCardRidges(painter, moved(rings(kCardSpacing, 0.8, 20), core), oval);
+  const QPainterPath rest = pad.subtracted(ellipse(core, 21, 17.5));
+  const QPainterPath top = upperSide(QPointF(29, 33), QPointF(1, 0));
+  strokeCardRidges(painter, domeArches(0.8, 1.3, 0.085), rest.intersected(top));
+  strokeCardRidges(painter, baseRidges(36, 9), rest.subtracted(top));
+}
+
+// Wide hairpins round the heads of both loops of a joined double loop, their arms running down the sides.
+QPainterPath joiningHairpins() {
+  QPainterPath outer;
+  for (int k = 0; k < 6; ++k) {
+    const double r = 21.5 + k * kCardSpacing;
+    outer.moveTo(29 - r, 80);
+    outer.lineTo(29 - r, 34);
+    outer.arcTo(QRectF(29 - r, 34 - (r - 11), 2 * r, 2 * (r - 11)), 180, -180);
+    outer.lineTo(29 + r, 80);
+  }
+  return outer;
+}
+
+// Two loops side by side; joined, at the top by the ridges around both.
+void drawDoubleLoop(QPainter& painter, const QPainterPath& pad, bool joined) {
+  const double slant = joined ? 0 : 16;
+  const QPointF left(18.5, joined ? 34 : 33), right(39.5, joined ? 34 : 37);
+  const QPainterPath leftRegion = moved(hairpinRegion(2.4 + kCardSpacing * 2.5, 40), left, joined ? 0 : slant);
+  const QPainterPath rightRegion = moved(hairpinRegion(2.4 + kCardSpacing * 2.5, 40), right, joined ? 0 : -slant);
+  strokeCardRidges(painter, moved(hairpins(2.4, kCardSpacing, 3, 40), left, joined ? 0 : slant),
+                   pad.intersected(leftRegion));
+  strokeCardRidges(painter, moved(hairpins(2.4, kCardSpacing, 3, 40), right, joined ? 0 : -slant),
+                   pad.intersected(rightRegion));
+  const QPainterPath both = leftRegion.united(rightRegion);
+  if (joined) {
+    strokeCardRidges(painter, joiningHairpins(), pad.subtracted(both));
+    QPainterPath divide;
+    divide.moveTo(29, 70);
+    divide.lineTo(29, 36);
+    strokeCardRidges(painter, divide, pad.subtracted(both));
+  } else {
+    // Each loop has its own ridges about it; between them a ridge climbs from the base and parts them.
+    strokeCardRidges(painter, domeArches(0.72, 1.3, 0.085), pad.subtracted(both));
+    strokeCardRidges(painter, baseRidges(52, 3), pad.subtracted(both).subtracted(domeArches(0.72, 0.72, 1)));
+  }
+}
+
 void drawPatternRidges(QPainter& painter, int pattern) {
   const QPainterPath pad = cardPad();
-  const auto stroke = [&](const QPainterPath& ridges, const QPainterPath& clip) {
-    strokeRidges(painter, ridges, clip, kCardRidge);
-  };
-  const auto around = [](QPointF c, double rx, double ry) {
-    QPainterPath p;
-    p.addEllipse(c, rx, ry);
-    return p;
-  };
   switch (pattern) {
-    case 0: {  // concentric rings
-      stroke(moved(rings(kCardSpacing, 1.25, 40), kCardCentre), pad);
+    case 0:  // concentric rings
+      strokeCardRidges(painter, moved(rings(kCardSpacing, 1.25, 40), kCardCentre), pad);
       break;
-    }
-    case 1: {  // a spiral
-      stroke(moved(spiral(kCardSpacing, 1.25, 40), kCardCentre), pad);
+    case 1:  // a spiral
+      strokeCardRidges(painter, moved(spiral(kCardSpacing, 1.25, 40), kCardCentre), pad);
       break;
-    }
     case 2:
     case 3: {  // a loop entering and leaving on the left (3: the same, mirrored: on the right)
       const double side = pattern == 3 ? -1 : 1;
@@ -549,93 +628,30 @@ void drawPatternRidges(QPainter& painter, int pattern) {
       drawLoop(painter, pad, loop, domeArches(0.3, 1.3, 0.085), baseRidges(20, 2), kCardRidge);
       break;
     }
-    case 4: {  // a steep, tented arch: ridges leaning on an upright spine and rising to a peak above it
-      constexpr double kApex = 40;
-      constexpr double kSlope = 1.1;
-      QPainterPath ridges;
-      for (int k = -10; k <= 9; ++k) {
-        // Above the spine's top each ridge rounds its peak more; below it, each leans on the spine in a V.
-        const double r = k < 0 ? -k * kCardSpacing : 0;
-        const double c = k < 0 ? kApex - r * (1 + kSlope) : kApex + k * kCardSpacing * 1.3;
-        for (double x = 2; x <= 56.01; x += 0.5) {
-          const QPointF p(x, c + kSlope * std::sqrt((x - 29) * (x - 29) + r * r));
-          if (x == 2) {
-            ridges.moveTo(p);
-          } else {
-            ridges.lineTo(p);
-          }
-        }
-      }
-      ridges.moveTo(29, 70);
-      ridges.lineTo(29, kApex);
-      stroke(ridges, pad);
+    case 4:
+      strokeCardRidges(painter, tentedArch(), pad);
       break;
-    }
-    case 5: {  // a flat arch
-      stroke(crossRidges(
-                 4, 54, 8, 72, kCardSpacing,
-                 [](double x, int k) { return (4 + 0.35 * k) * (1 - std::pow((x - 29 - crestOffset(k)) / 27, 2)); }),
-             pad);
+    case 5:  // a flat arch
+      strokeCardRidges(painter,
+                       crossRidges(4, 54, 8, 72, kCardSpacing,
+                                   [](double x, int k) {
+                                     return (4 + 0.35 * k) * (1 - std::pow((x - 29 - crestOffset(k)) / 27, 2));
+                                   }),
+                       pad);
       break;
-    }
-    case 6: {  // two loops interlocked in an S
-      stroke(moved(interlockedLoops(kCardSpacing, 1.2, 40), kCardCentre, -25), pad);
+    case 6:  // two loops interlocked in an S
+      strokeCardRidges(painter, moved(interlockedLoops(kCardSpacing, 1.2, 40), kCardCentre, -25), pad);
       break;
-    }
-    case 7: {  // a small whorl high on the right among other ridges
-      const QPointF core(38, 23);
-      const QPainterPath hole = around(core, 9.5, 10.5);
-      stroke(moved(spiral(3.0, 1.1, 9), core), hole);
-      stroke(moved(rings(3.2, 1.08, 16), core).subtracted(QPainterPath()), pad.subtracted(hole));
-      const QPainterPath clear = around(core, 16.5, 17.5);
-      stroke(crossRidges(
-                 4, 54, 6, 72, kCardSpacing,
-                 [](double x, int k) { return (3 + 0.6 * k) * (1 - std::pow((x - 24 - crestOffset(k)) / 30, 2)); }),
-             pad.subtracted(clear));
+    case 7:
+      drawHighWhorl(painter, pad);
       break;
-    }
-    case 8: {  // a large oval whorl above arching ridges
-      const QPointF core(29, 29);
-      const QPainterPath oval = ellipse(core, 19.5, 16);
-      stroke(moved(rings(kCardSpacing, 0.8, 20), core), oval);
-      const QPainterPath rest = pad.subtracted(ellipse(core, 21, 17.5));
-      const QPainterPath top = upperSide(QPointF(29, 33), QPointF(1, 0));
-      stroke(domeArches(0.8, 1.3, 0.085), rest.intersected(top));
-      stroke(baseRidges(36, 9), rest.subtracted(top));
+    case 8:
+      drawOvalWhorl(painter, pad);
       break;
-    }
     case 9:
-    case 10: {  // two loops side by side; 10: joined at the top by the ridges around both
-      const bool joined = pattern == 10;
-      const double slant = joined ? 0 : 16;
-      const QPointF left(18.5, joined ? 34 : 33), right(39.5, joined ? 34 : 37);
-      const QPainterPath leftRegion = moved(hairpinRegion(2.4 + kCardSpacing * 2.5, 40), left, joined ? 0 : slant);
-      const QPainterPath rightRegion = moved(hairpinRegion(2.4 + kCardSpacing * 2.5, 40), right, joined ? 0 : -slant);
-      stroke(moved(hairpins(2.4, kCardSpacing, 3, 40), left, joined ? 0 : slant), pad.intersected(leftRegion));
-      stroke(moved(hairpins(2.4, kCardSpacing, 3, 40), right, joined ? 0 : -slant), pad.intersected(rightRegion));
-      const QPainterPath both = leftRegion.united(rightRegion);
-      if (joined) {
-        // Wide hairpins round both heads, their arms running down the sides.
-        QPainterPath outer;
-        for (int k = 0; k < 6; ++k) {
-          const double r = 21.5 + k * kCardSpacing;
-          outer.moveTo(29 - r, 80);
-          outer.lineTo(29 - r, 34);
-          outer.arcTo(QRectF(29 - r, 34 - (r - 11), 2 * r, 2 * (r - 11)), 180, -180);
-          outer.lineTo(29 + r, 80);
-        }
-        stroke(outer, pad.subtracted(both));
-        QPainterPath divide;
-        divide.moveTo(29, 70);
-        divide.lineTo(29, 36);
-        stroke(divide, pad.subtracted(both));
-      } else {
-        // Each loop has its own ridges about it; between them a ridge climbs from the base and parts them.
-        stroke(domeArches(0.72, 1.3, 0.085), pad.subtracted(both));
-        stroke(baseRidges(52, 3), pad.subtracted(both).subtracted(domeArches(0.72, 0.72, 1)));
-      }
+    case 10:  // 10: the two loops joined
+      drawDoubleLoop(painter, pad, pattern == 10);
       break;
-    }
     default:
       break;
   }

@@ -105,19 +105,25 @@ struct Fingertip {
   double nailDrop;  // from the end of the finger down to the nail's free edge
 };
 
-void drawFingertip(QPainter& painter, const Fingertip& tip, double centreX, double pen) {
-  constexpr double kTop = 10;
+constexpr double kFingerTop = 10;
+
+// The last joint below the nail, where the finger swells a little.
+double jointOf(const Fingertip& tip) {
+  const double tipHeight = tip.width / 2 * 0.95;
+  return std::min(tip.bottom - 26, kFingerTop + tip.nail.length + tipHeight + 24);
+}
+
+// The finger's outline: up the left side, over the rounded end, down the right side, open at the bottom.
+QPainterPath fingerOutline(const Fingertip& tip, double centreX) {
   const double half = tip.width / 2;
   const double tipHeight = half * 0.95;
-  const double capBottom = kTop + tipHeight;
-  // The last joint below the nail, where the finger swells a little.
-  const double joint = std::min(tip.bottom - 26, kTop + tip.nail.length + tipHeight + 24);
+  const double capBottom = kFingerTop + tipHeight;
+  const double joint = jointOf(tip);
   const auto sideHalfWidth = [&](double y) {
     const double below = (y - capBottom) / (tip.bottom - capBottom);
     return half + 2.5 * below + 0.8 * std::exp(-std::pow((y - joint - 3) / 12, 2));
   };
 
-  // Up the left side, over the rounded end, down the right side.
   constexpr int kSideSteps = 60;
   constexpr int kCapSteps = 40;
   QPolygonF outline;
@@ -138,15 +144,12 @@ void drawFingertip(QPainter& painter, const Fingertip& tip, double centreX, doub
   }
   QPainterPath finger;
   finger.addPolygon(outline);
+  return finger;
+}
 
-  // The finger's outline, open at the bottom where the drawing cuts it.
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(Qt::black, pen * 1.4, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
-  painter.drawPath(finger);
-
-  // The nail, its free edge a little below the end of the finger, then its pale free margin and half-moon.
-  const QPointF nailTop(centreX, kTop + tip.nailDrop);
-  const Nail& nail = tip.nail;
+// The nail with its free edge at nailTop, then its pale free margin and half-moon.
+void drawNail(QPainter& painter, const Nail& nail, QPointF nailTop, double pen) {
+  const double centreX = nailTop.x();
   const QPainterPath nailPath = nailOutline(nail, nailTop);
   painter.setPen(QPen(Qt::black, pen * 1.3, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
   painter.drawPath(nailPath);
@@ -170,10 +173,14 @@ void drawFingertip(QPainter& painter, const Fingertip& tip, double centreX, doub
     painter.drawPath(moon);
   }
   painter.restore();
+}
 
-  // The fold of skin round the nail's root.
+// The fold of skin round the nail's root.
+void drawRootFold(QPainter& painter, const Fingertip& tip, QPointF nailTop, double pen) {
+  const double centreX = nailTop.x();
+  const Nail& nail = tip.nail;
   const double rootY = nailTop.y() + nail.length;
-  const double foldHalf = std::min(nail.width * 0.5 + 2, half - 2);
+  const double foldHalf = std::min(nail.width * 0.5 + 2, tip.width / 2 - 2);
   // Under a nail with a straight root the fold runs nearly straight, clear of the nail's corners.
   const bool straightRoot = nail.kind == NailKind::FlatSquare || nail.kind == NailKind::Short;
   const double foldRise = straightRoot ? 0.5 : std::min(6.0, nail.length * 0.3);
@@ -184,8 +191,12 @@ void drawFingertip(QPainter& painter, const Fingertip& tip, double centreX, doub
                centreX + foldHalf, rootY - foldRise);
   painter.setPen(QPen(QColor(90, 90, 90), pen * 0.8, Qt::SolidLine, Qt::RoundCap));
   painter.drawPath(fold);
+}
 
-  // Wrinkles across the back of the joint.
+// Wrinkles across the back of the joint.
+void drawJointWrinkles(QPainter& painter, const Fingertip& tip, double centreX, double pen) {
+  const double half = tip.width / 2;
+  const double joint = jointOf(tip);
   painter.setPen(QPen(QColor(80, 80, 80), pen * 0.8, Qt::SolidLine, Qt::RoundCap));
   for (int k = 0; k < 3; ++k) {
     const double y = joint - 3 + k * 3;
@@ -195,6 +206,19 @@ void drawFingertip(QPainter& painter, const Fingertip& tip, double centreX, doub
     wrinkle.quadTo(centreX, y + 2 - (k == 1 ? 0.5 : 0), centreX + span, y);
     painter.drawPath(wrinkle);
   }
+}
+
+void drawFingertip(QPainter& painter, const Fingertip& tip, double centreX, double pen) {
+  // The finger's outline, open at the bottom where the drawing cuts it.
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::black, pen * 1.4, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+  painter.drawPath(fingerOutline(tip, centreX));
+
+  // The nail's free edge lies a little below the end of the finger.
+  const QPointF nailTop(centreX, kFingerTop + tip.nailDrop);
+  drawNail(painter, tip.nail, nailTop, pen);
+  drawRootFold(painter, tip, nailTop, pen);
+  drawJointWrinkles(painter, tip, centreX, pen);
 }
 
 QImage drawNails(QSize size) {

@@ -1,5 +1,5 @@
-// The pictures of the personality panel: its 36 texts, drawn as the design stores them, black words on the panel
-// yellow, each picture as wide as its longest line.
+// The pictures of the personality panel: its 36 texts, drawn line by line as the table holds them, black words on
+// the panel yellow, each picture as wide as its longest line.
 
 #include <QFontMetricsF>
 #include <algorithm>

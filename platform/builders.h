@@ -20,9 +20,10 @@ namespace tk {
 PicturePanel* makePanel(QWidget* container, const QString& name, int index, const Place& place,
                         const QColor& backColor);
 
-// An image showing the picture (the empty text for none), at the picture's size unless it stretches.
+// An image showing the picture (the empty text for none), at the picture's size unless it stretches; with a border,
+// a one-pixel black line round the picture.
 Image* makeImage(QWidget* container, const QString& name, int index, const Place& place, const QString& picture,
-                 bool stretch = false);
+                 bool stretch = false, bool border = false);
 // A picture store (備用圖): a hidden image holding the picture of its own name, "name" or "name(index)".
 Image* makeStore(QWidget* container, const QString& name, int index, const Place& place);
 

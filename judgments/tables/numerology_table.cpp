@@ -1,9 +1,5 @@
 #include "judgments/tables/numerology_table.h"
 
-#include <cmath>
-
-#include "judgments/tables/grid_value.h"
-
 namespace tk {
 
 namespace {
@@ -23,19 +19,11 @@ QStringList linesOf(const 理數列& 列, bool 婦女) {
 
 }  // namespace
 
-double 理數判斷數(const QString& caption) {
-  // nearbyint rounds in the current mode, which is to the nearest with a half to the even neighbour unless a
-  // caller has changed it; the program never does.
-  const double rounded = std::nearbyint(格數值(caption));
-  return rounded == 0 ? 0.0 : rounded;  // no "-0" for a caption such as "-0.4"
-}
-
 QString 理數劃文字(double 判斷數) { return QString::number(判斷數, 'f', 0); }
 
-const 理數列* 理數查詢(double 判斷數) {
-  if (!(判斷數 >= 1 && 判斷數 <= 81)) return nullptr;
-  const auto table = 理數判斷表();
-  return &table[static_cast<size_t>(判斷數) - 1];
+std::optional<理數列> 理數查詢(double 判斷數) {
+  if (!(判斷數 >= 1 && 判斷數 <= 81)) return std::nullopt;
+  return 理數判斷表()[static_cast<size_t>(判斷數) - 1];
 }
 
 QString 理數說明文字(const 理數列& 列, bool 婦女) { return linesOf(列, 婦女).join(QStringLiteral("\r\n")); }

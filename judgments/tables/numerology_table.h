@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <optional>
 #include <span>
 
 #include "judgments/tables/verdicts.h"
@@ -23,15 +24,12 @@ struct 理數列 {
 // The 81 entries, for 1 to 81 in this order.
 std::span<const 理數列> 理數判斷表();
 
-// The number a grid caption is judged by: the caption read as a number (格數值), rounded to the nearest whole
-// number, a half to the even one (12.5 gives 12, 13.5 gives 14).
-double 理數判斷數(const QString& caption);
-
 // The judged number as 理數劃 shows it: its digits, with a minus sign only below 0.
 QString 理數劃文字(double 判斷數);
 
-// The entry of a judged number from 1 to 81; null for any other number.
-const 理數列* 理數查詢(double 判斷數);
+// The entry of a judged number from 1 to 81 (a grid caption read by roundedDecimalValue, caption_numbers.h);
+// nothing for any other number.
+std::optional<理數列> 理數查詢(double 判斷數);
 
 // The text an entry shows: its lines joined by CR LF, followed (after one more CR LF) by its women's lines when
 // 婦女 is set and the entry has any.

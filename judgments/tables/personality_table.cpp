@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "names/tables/caption_numbers.h"
+
 namespace tk {
 
 namespace {
@@ -15,15 +17,13 @@ constexpr 天水替換列 k天水替換表[] = {{29, 4, 5}, {27, 10, 12}, {28, 1
 
 }  // namespace
 
-std::optional<int> 性格尾數表(const QString& 人格) {
-  if (人格.isEmpty()) return std::nullopt;
-  const QChar last = 人格.back();
-  if (last < u'0' || last > u'9') return std::nullopt;
-  const int digit = last.unicode() - u'0';
-  return digit == 0 ? 10 : digit;
+std::optional<int> 性格尾數查詢(const QString& 人格) {
+  const std::optional<int> digit = lastCharacterDigit(人格);
+  if (!digit) return std::nullopt;
+  return *digit == 0 ? 10 : *digit;
 }
 
-std::optional<int> 男性格表(double v) {
+std::optional<int> 男性格查詢(double v) {
   // Thirteen disjoint lists, in the order of their pictures.
   if (among(v, {1, 11, 21, 31, 41})) return 1;
   if (among(v, {2, 12, 22, 32, 42})) return 2;
@@ -41,7 +41,7 @@ std::optional<int> 男性格表(double v) {
   return std::nullopt;
 }
 
-std::optional<int> 女性格表(double v, bool 天水) {
+std::optional<int> 女性格查詢(double v, bool 天水) {
   // Ten rows in this order; the first that holds decides.
   if (among(v, {1, 3, 5, 6, 11, 13, 15, 16, 24, 31, 32, 35})) return 1;
   if (among(v, {2, 12, 14, 22, 26, 36})) return 2;

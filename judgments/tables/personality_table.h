@@ -12,20 +12,24 @@
 
 namespace tk {
 
-// 性格尾數表: the 性格圖 picture, 1 to 10, of the caption's last character: a digit d from 1 to 9 shows (d), 0 shows
-// (10). An empty caption, or one that does not end in a digit, shows none.
-std::optional<int> 性格尾數表(const QString& 人格);
+// The rules of the judgment's four steps, which the panel's procedures 性格尾數表, 男性格表, 女性格表 and 天水替換
+// follow: each lookup gives the index of the picture it shows. 人格值 is the caption of 人格 read by decimalValue
+// (names/tables/caption_numbers.h).
 
-// 男性格表: the 男性格圖 picture, 1 to 13, of the value of 人格; none for 0, 37, 38, 43, from 47 up, and for any
-// value that is not a whole number the lists hold.
-std::optional<int> 男性格表(double 人格值);
+// The rule of 性格尾數表: the 性格圖 picture, 1 to 10, of the caption's last character (lastCharacterDigit): a digit
+// d from 1 to 9 shows (d), 0 shows (10). An empty caption, or one that does not end in a digit, shows none.
+std::optional<int> 性格尾數查詢(const QString& 人格);
 
-// 女性格表: the 女性格圖 picture of the first of its ten rows whose test holds, or none; 天水 says whether the
-// caption of 天三才 is "水".
-std::optional<int> 女性格表(double 人格值, bool 天水);
+// The rule of 男性格表: the 男性格圖 picture, 1 to 13, of the value of 人格; none for 0, 37, 38, 43, from 47 up,
+// and for any value that is not a whole number the lists hold.
+std::optional<int> 男性格查詢(double 人格值);
 
-// 天水替換: with 天格's element 水, a value of 人格 whose 女性格圖 picture gives way to another, which joins the words
-// of 女性格圖(3) to its own.
+// The rule of 女性格表: the 女性格圖 picture of the first of its ten rows whose test holds, or none; 天水 says
+// whether the caption of 天三才 is "水".
+std::optional<int> 女性格查詢(double 人格值, bool 天水);
+
+// The rule of 天水替換: with 天格's element 水, a value of 人格 whose 女性格圖 picture gives way to another, which
+// joins the words of 女性格圖(3) to its own.
 struct 天水替換列 {
   int 人格值;
   int 隱;  // the picture hidden

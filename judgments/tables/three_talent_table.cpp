@@ -16,7 +16,7 @@ std::optional<三才列> 三才查詢(const QString& 三才組合) {
 }
 
 QString 三才解說初始文字() {
-  // Close to the row 木木水, but not the same: the design shows this until the first judgment.
+  // Close to the row 木木水, but not the same: the panel shows this until its first judgment.
   return QStringLiteral(
       "可一時成功順調發展、若不知節制而放蕩、恐遭失敗、致憂悶、病弱\r\n"
       "易患腎、耳、骨等疾。但、總格、外格有(火)制者、即能順調健康。");

@@ -38,7 +38,7 @@ std::optional<double> finiteSum(double sum) {
 
 bool isStrokeNumber(const QString& caption) { return !strokeDigits(caption).isEmpty(); }
 
-double captionValue(const QString& caption) {
+double strokeNumberValue(const QString& caption) {
   const QString digits = strokeDigits(caption);
   return digits.isEmpty() ? 0.0 : digits.toDouble();
 }
@@ -76,7 +76,7 @@ QString 尾數五行(const QString& number) {
 
 GridNumbers sumGrids(const std::array<QString, 4>& strokeCaptions, const QString& firstBox, const QString& lastBox) {
   std::array<double, 4> strokes{};
-  for (size_t i = 0; i < 4; ++i) strokes[i] = captionValue(strokeCaptions[i]);
+  for (size_t i = 0; i < 4; ++i) strokes[i] = strokeNumberValue(strokeCaptions[i]);
   auto pair = [&](size_t a, size_t b) -> std::optional<double> {
     if (strokeCaptions[a].isEmpty() || strokeCaptions[b].isEmpty()) return std::nullopt;
     return finiteSum(strokes[a] + strokes[b]);

@@ -5,16 +5,13 @@
 #include <array>
 #include <optional>
 
+#include "names/tables/caption_numbers.h"
+
 namespace tk {
 
 // The text a name box holds for the absent character of a one-character surname or given name.
 inline const QString 佔位字 = QStringLiteral("1");
 
-// Whether a caption holds a stroke number: decimal digits, with blanks around them allowed, whose value is at
-// most 2^53 (beyond it a double no longer holds every whole number).
-bool isStrokeNumber(const QString& caption);
-// A caption read as a number: an empty caption, or one that holds no stroke number, reads 0.
-double captionValue(const QString& caption);
 // A grid number as its caption shows it: a whole number as its digits alone.
 QString numberCaption(double value);
 

@@ -11,7 +11,6 @@
 #include "hand/hand_panel.h"
 #include "hand/hand_shape_panel.h"
 #include "hand/nail_panel.h"
-#include "platform/twips.h"
 #include "support/started_window.h"
 
 namespace tk::testing {
@@ -32,9 +31,6 @@ class HandSection : public StartedWindow {
   }
   void close() { click(section->關閉功能); }
   void chooseTab(int index) { click(section->手相功能[index]); }
-
-  // A point given in twips within a panel, in the window's pixels.
-  QPoint in(const QWidget* panel, double x, double y) const { return panel->mapTo(window.get(), pxPoint(x, y)); }
 
   // The main window's panels front to back, as they lie now.
   QStringList stacking() const {

@@ -3,9 +3,9 @@
 // they were behind it.
 #include <QtTest>
 
-#include "names/name_section_fixture.h"
+#include "judgments/judgment_section_fixture.h"
 
-using tk::testing::NameSection;
+using tk::testing::JudgmentSection;
 
 namespace {
 
@@ -26,28 +26,8 @@ const JudgmentButton kButtons[] = {
     {"數理靈動紐", "數理靈動窗", "選四黑", "選四紅", 3480},
 };
 
-// The name section open with a name entered, so that the cover has lifted off the four buttons.
-struct JudgmentSection : NameSection {
-  bool ready() {
-    if (!open()) return false;
-    enterName({QStringLiteral("1"), QStringLiteral("唐"), QStringLiteral("楊"), QStringLiteral("1")});
-    return panel->遮掩二->isHidden();
-  }
-  template <typename T = QWidget>
-  T* find(const char* name) const {
-    return window->findChild<T*>(QString::fromUtf8(name));
-  }
-  // The panel in front of all others of the main window.
-  QWidget* front() const {
-    const QObjectList children = window->children();
-    for (auto it = children.crbegin(); it != children.crend(); ++it) {
-      auto* widget = qobject_cast<QWidget*>(*it);
-      if (widget && !widget->isWindow()) return widget;
-    }
-    return nullptr;
-  }
-  int stackPlace(const QWidget* widget) const { return window->children().indexOf(const_cast<QWidget*>(widget)); }
-};
+// A name whose middle characters are found, so that the cover lifts off the four buttons.
+const QStringList kName{QStringLiteral("1"), QStringLiteral("唐"), QStringLiteral("楊"), QStringLiteral("1")};
 
 }  // namespace
 
@@ -64,7 +44,7 @@ class JudgmentOpeningTest : public QObject {
     QFETCH(int, row);
     const JudgmentButton& clicked = kButtons[row];
     JudgmentSection s;
-    QVERIFY(s.ready());
+    QVERIFY(s.openWithName(kName));
 
     // The other three panels opened first, each showing what its own click left on it.
     QMap<QWidget*, QImage> others;
@@ -106,7 +86,7 @@ class JudgmentOpeningTest : public QObject {
 
   void threeTalentComesBackInFrontOfNumerology() {
     JudgmentSection s;
-    QVERIFY(s.ready());
+    QVERIFY(s.openWithName(kName));
     s.click(s.panel->三才之判斷);
     s.click(s.panel->理數之判斷);
     QCOMPARE(s.front(), s.window->理數判斷窗);
@@ -123,7 +103,7 @@ class JudgmentOpeningTest : public QObject {
   // and clicked again (the name may have changed since), and the opening runs again.
   void markerLetsThePointerThroughToItsButton() {
     JudgmentSection s;
-    QVERIFY(s.ready());
+    QVERIFY(s.openWithName(kName));
     s.click(s.panel->三才之判斷);
     s.click(s.panel->理數之判斷);
     s.click(s.panel->三才之判斷);

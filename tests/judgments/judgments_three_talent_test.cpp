@@ -2,11 +2,11 @@
 // the verdict frame's width; a key the table lacks shows no reading, and a reading stays until the next click.
 #include <QtTest>
 
+#include "judgments/judgment_section_fixture.h"
 #include "judgments/tables/three_talent_table.h"
-#include "names/name_section_fixture.h"
 
 using tk::ThreeTalentPanel;
-using tk::testing::NameSection;
+using tk::testing::JudgmentSection;
 
 namespace {
 
@@ -15,7 +15,7 @@ QStringList picturesOf(const ThreeTalentPanel* p) {
 }
 
 // The elements as name entry leaves them, then the button's Click.
-void judge(NameSection& s, const QString& 天, const QString& 人, const QString& 地) {
+void judge(JudgmentSection& s, const QString& 天, const QString& 人, const QString& 地) {
   s.panel->天三才->setCaption(天);
   s.panel->人三才->setCaption(人);
   s.panel->地三才->setCaption(地);
@@ -29,9 +29,9 @@ class ThreeTalentTest : public QObject {
 
  private slots:
   void judgmentShowsTheRowOfTheKey() {
-    NameSection s;
+    JudgmentSection s;
     QVERIFY(s.exposed);
-    ThreeTalentPanel* p = s.window->三才分析窗;
+    ThreeTalentPanel* p = s.threeTalent;
     const QString initial = tk::三才解說初始文字();
     const QString 木木木 = QStringLiteral(
         "基礎安定、希望能順利達成；家門隆昌、身心健全、長壽。\r\n若連珠局更佳。但、數凶者、有仇害之慮。");
@@ -93,9 +93,9 @@ class ThreeTalentTest : public QObject {
   // The longest lines (31 characters) in the Kai face at 24 pixels: every reading stands between the divider and
   // the inner edge of the red frame, whose 3-pixel border is centred on its edge.
   void everyReadingFitsInsideTheFrame() {
-    NameSection s;
+    JudgmentSection s;
     QVERIFY(s.exposed);
-    ThreeTalentPanel* p = s.window->三才分析窗;
+    ThreeTalentPanel* p = s.threeTalent;
     const auto* frame = p->findChild<tk::Shape*>(QStringLiteral("三才解說框"));
     const auto* divider = p->findChild<tk::Line*>(QStringLiteral("Line2(2)"));
     QVERIFY(frame && divider);
@@ -121,10 +121,9 @@ class ThreeTalentTest : public QObject {
 
   // The user corrects a character and clicks the ringed button again: the reading is the corrected name's.
   void ringedButtonJudgesTheCorrectedName() {
-    NameSection s;
-    QVERIFY(s.open());
-    ThreeTalentPanel* p = s.window->三才分析窗;
-    s.enterName({QStringLiteral("1"), QStringLiteral("唐"), QStringLiteral("楊"), QStringLiteral("1")});
+    JudgmentSection s;
+    QVERIFY(s.openWithName({QStringLiteral("1"), QStringLiteral("唐"), QStringLiteral("楊"), QStringLiteral("1")}));
+    ThreeTalentPanel* p = s.threeTalent;
     s.click(s.panel->三才之判斷);
     QCOMPARE(picturesOf(p), QStringList({"半吉圖", "木圖", "火圖", "火圖"}));
     QVERIFY(s.panel->查詢外框->isVisible());
@@ -144,10 +143,9 @@ class ThreeTalentTest : public QObject {
   // Covering, hiding and a new name leave the reading as it is until the next click, which judges the name as it
   // stands: after a reset of the name there is none to judge.
   void readingStaysUntilTheNextClick() {
-    NameSection s;
-    QVERIFY(s.open());
-    ThreeTalentPanel* p = s.window->三才分析窗;
-    s.enterName({QStringLiteral("1"), QStringLiteral("唐"), QStringLiteral("楊"), QStringLiteral("1")});
+    JudgmentSection s;
+    QVERIFY(s.openWithName({QStringLiteral("1"), QStringLiteral("唐"), QStringLiteral("楊"), QStringLiteral("1")}));
+    ThreeTalentPanel* p = s.threeTalent;
     s.click(s.panel->三才之判斷);
     QCOMPARE(picturesOf(p), QStringList({"半吉圖", "木圖", "火圖", "火圖"}));
     const QImage reading = p->grab().toImage();

@@ -2,50 +2,31 @@
 // the pickers and the panel, and the opening that empties the panel.
 #include <QtTest>
 
-#include "judgments/numerology_panel.h"
-#include "judgments/three_talent_panel.h"
-#include "names/name_section_fixture.h"
+#include "judgments/judgment_section_fixture.h"
 
 using tk::Image;
 using tk::NumerologyPanel;
-using tk::testing::NameSection;
+using tk::testing::JudgmentSection;
+using tk::testing::Sex;
 
 namespace {
 
 enum class Before { Opening, JudgmentOf24 };
-enum class Sex { None, Man, Woman };
 
-// A started window with a name entered, so that the judgment buttons are uncovered.
-struct Numerology : NameSection {
-  Numerology() : numerology(window->理數判斷窗) {}
+// The section open with a name entered and the numerology panel opened by its button.
+bool start(JudgmentSection& s) { return s.openJudgment({"黃", "柏", "宇", "書"}, s.panel->理數之判斷, s.numerology); }
 
-  bool start() {
-    if (!open()) return false;
-    enterName({"黃", "柏", "宇", "書"});
-    click(panel->理數之判斷);
-    return numerology->isVisible();
-  }
+// Gives the picker's grid the caption and clicks the picker, through the window.
+void judge(JudgmentSection& s, int picker, const QString& caption) {
+  s.grids()[picker]->setCaption(caption);
+  s.click(s.numerology->理數選項[picker]);
+}
 
-  void choose(Sex sex) {
-    panel->性別[0]->setValue(sex == Sex::Man);
-    panel->性別[1]->setValue(sex == Sex::Woman);
-  }
-
-  // Gives the picker's grid the caption and clicks the picker, through the window.
-  void judge(int picker, const QString& caption) {
-    tk::Label* grids[] = {panel->天格, panel->人格, panel->地格, panel->總格, panel->外格};
-    grids[picker]->setCaption(caption);
-    click(numerology->理數選項[picker]);
-  }
-
-  QStringList pickerPictures() const {
-    QStringList pictures;
-    for (const Image* picker : numerology->理數選項) pictures << picker->Picture();
-    return pictures;
-  }
-
-  NumerologyPanel* numerology;
-};
+QStringList pickerPictures(const NumerologyPanel* n) {
+  QStringList pictures;
+  for (const Image* picker : n->理數選項) pictures << picker->Picture();
+  return pictures;
+}
 
 int lineCount(const QString& text) { return text.isEmpty() ? 0 : int(text.count(QStringLiteral("\r\n"))) + 1; }
 
@@ -54,7 +35,6 @@ const QStringList kBlack{"五格黑一", "五格黑二", "五格黑三", "五格
 }  // namespace
 
 Q_DECLARE_METATYPE(Before)
-Q_DECLARE_METATYPE(Sex)
 
 class NumerologyTest : public QObject {
   Q_OBJECT
@@ -111,15 +91,15 @@ class NumerologyTest : public QObject {
     QFETCH(QString, seal);
     QFETCH(QString, title);
     QFETCH(int, lines);
-    Numerology s;
-    QVERIFY(s.start());
+    JudgmentSection s;
+    QVERIFY(start(s));
     if (before == Before::JudgmentOf24) {
       s.choose(Sex::Man);
-      s.judge(0, QStringLiteral("24"));
+      judge(s, 0, QStringLiteral("24"));
       QCOMPARE(s.numerology->數理四字->Caption(), QStringLiteral("【財源廣進】"));
     }
     s.choose(sex);
-    s.judge(picker, caption);
+    judge(s, picker, caption);
 
     const NumerologyPanel* n = s.numerology;
     QVERIFY(n->五格選框->isVisible());
@@ -141,21 +121,21 @@ class NumerologyTest : public QObject {
 
   // The oval only marks the picker it rings: a click there judges the grid as it stands now.
   void theOvalLetsTheClicksThroughToItsPicker() {
-    Numerology s;
-    QVERIFY(s.start());
-    s.judge(3, QStringLiteral("25"));
-    s.judge(3, QStringLiteral("24"));
+    JudgmentSection s;
+    QVERIFY(start(s));
+    judge(s, 3, QStringLiteral("25"));
+    judge(s, 3, QStringLiteral("24"));
     QCOMPARE(s.numerology->理數劃->Caption(), QStringLiteral("24"));
-    s.judge(2, QStringLiteral("23"));
+    judge(s, 2, QStringLiteral("23"));
     QCOMPARE(s.numerology->理數劃->Caption(), QStringLiteral("23"));
   }
 
   void hovers() {
-    Numerology s;
-    QVERIFY(s.start());
+    JudgmentSection s;
+    QVERIFY(start(s));
     NumerologyPanel* n = s.numerology;
     const QPoint bareSurface = n->mapTo(s.window.get(), tk::pxPoint(7200, 1000));
-    QCOMPARE(s.pickerPictures(), kBlack);
+    QCOMPARE(pickerPictures(s.numerology), kBlack);
 
     auto with = [](std::initializer_list<std::pair<int, const char*>> red) {
       QStringList pictures = kBlack;
@@ -163,21 +143,21 @@ class NumerologyTest : public QObject {
       return pictures;
     };
     s.move(n->理數選項[2]);
-    QCOMPARE(s.pickerPictures(), with({{2, "五格紅三"}}));
+    QCOMPARE(pickerPictures(s.numerology), with({{2, "五格紅三"}}));
     s.move(n->理數選項[4]);
-    QCOMPARE(s.pickerPictures(), with({{2, "五格紅三"}, {4, "五格紅五"}}));
+    QCOMPARE(pickerPictures(s.numerology), with({{2, "五格紅三"}, {4, "五格紅五"}}));
     s.move(bareSurface);
-    QCOMPARE(s.pickerPictures(), kBlack);
+    QCOMPARE(pickerPictures(s.numerology), kBlack);
 
     // A click changes no picker picture: the one under the pointer stays red, the others as they were.
     s.move(n->理數選項[1]);
     s.click(n->理數選項[1]);
     QVERIFY(n->五格選框->isVisible());
-    QCOMPARE(s.pickerPictures(), with({{1, "五格紅二"}}));
+    QCOMPARE(pickerPictures(s.numerology), with({{1, "五格紅二"}}));
     // Under the oval the picker gets its moves as the others do.
     s.move(bareSurface);
     s.move(n->理數選項[1]);
-    QCOMPARE(s.pickerPictures(), with({{1, "五格紅二"}}));
+    QCOMPARE(pickerPictures(s.numerology), with({{1, "五格紅二"}}));
 
     // Left red while the panel was hidden, a picker stays red until the pointer moves over the panel.
     s.move(bareSurface);
@@ -187,17 +167,17 @@ class NumerologyTest : public QObject {
     s.enterName({"黃", "柏", "宇", "書"}, 1);
     s.click(s.panel->理數之判斷);
     QVERIFY(n->isVisible());
-    QCOMPARE(s.pickerPictures(), with({{3, "五格紅四"}}));
+    QCOMPARE(pickerPictures(s.numerology), with({{3, "五格紅四"}}));
     s.move(bareSurface);
-    QCOMPARE(s.pickerPictures(), kBlack);
+    QCOMPARE(pickerPictures(s.numerology), kBlack);
   }
 
   void openingEmptiesThePanel() {
-    Numerology s;
-    QVERIFY(s.start());
+    JudgmentSection s;
+    QVERIFY(start(s));
     NumerologyPanel* n = s.numerology;
     s.move(n->理數選項[4]);
-    s.judge(3, QStringLiteral("25"));
+    judge(s, 3, QStringLiteral("25"));
     QCOMPARE(n->數理四字->Caption(), QStringLiteral("【奇能靈敏】"));
 
     // Another judgment covers the panel and leaves it as it was.
@@ -221,7 +201,7 @@ class NumerologyTest : public QObject {
     QVERIFY(panels.indexOf(n) > panels.indexOf(s.window->三才分析窗));
 
     // The button's Click while the panel is in front (through the window the marker takes it) empties it too.
-    s.judge(3, QStringLiteral("25"));
+    judge(s, 3, QStringLiteral("25"));
     emit s.panel->理數之判斷->Click();
     expectEmpty();
   }

@@ -2,16 +2,14 @@
 // they stand, and that every judgment starts from a cleared panel.
 #include <QtTest>
 
-#include "judgments/personality_panel.h"
-#include "names/name_section_fixture.h"
+#include "judgments/judgment_section_fixture.h"
 
 using tk::Image;
 using tk::PersonalityPanel;
-using tk::testing::NameSection;
+using tk::testing::JudgmentSection;
+using tk::testing::Sex;
 
 namespace {
-
-enum class Sex { None, Man, Woman };
 
 // The text pictures on view, by name, array by array.
 template <size_t N>
@@ -31,24 +29,19 @@ QStringList visibleTexts(const PersonalityPanel* p) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Sex)
-
 class PersonalityTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<NameSection> section_;
+  std::unique_ptr<JudgmentSection> section_;
 
  private slots:
   // One window for all the rows, each judged right after the one before: the clearing must leave nothing of it.
   void initTestCase() {
-    section_ = std::make_unique<NameSection>();
-    QVERIFY(section_->open());
-    section_->enterName({"黃", "柏", "宇", "書"});
+    section_ = std::make_unique<JudgmentSection>();
     // The first judgment through the window, as the user clicks; the marker then rings the button and takes the
     // pointer's clicks there, so the rows raise the button's Click themselves.
-    section_->click(section_->panel->性格之判斷);
-    QVERIFY(section_->window->性格判斷窗->isVisible());
-    QCOMPARE(visibleTexts(section_->window->性格判斷窗), (QStringList{"性格圖(5)", "男性格圖(6)"}));
+    QVERIFY(section_->openJudgment({"黃", "柏", "宇", "書"}, section_->panel->性格之判斷, section_->personality));
+    QCOMPARE(visibleTexts(section_->personality), (QStringList{"性格圖(5)", "男性格圖(6)"}));
   }
   void cleanupTestCase() { section_.reset(); }
 
@@ -121,11 +114,10 @@ class PersonalityTest : public QObject {
     QFETCH(Sex, sex);
     QFETCH(QStringList, shown);
     tk::NamePanel* names = section_->panel;
-    PersonalityPanel* panel = section_->window->性格判斷窗;
+    PersonalityPanel* panel = section_->personality;
     names->人格->setCaption(personal);
     names->天三才->setCaption(element);
-    names->性別[0]->setValue(sex == Sex::Man);
-    names->性別[1]->setValue(sex == Sex::Woman);
+    section_->choose(sex);
     // 收起判斷窗 ran with the sex; the judgment shows the panel again.
     emit names->性格之判斷->Click();
     QVERIFY(panel->isVisible());
@@ -137,7 +129,7 @@ class PersonalityTest : public QObject {
 
   // The pictures stand where the design puts them, at their pictures' sizes; the unused elements 0 never show.
   void placesOfTheTexts() {
-    const PersonalityPanel* p = section_->window->性格判斷窗;
+    const PersonalityPanel* p = section_->personality;
     for (size_t i = 1; i < p->性格圖.size(); ++i) {
       QCOMPARE(p->性格圖[i]->Left(), 360);
       QCOMPARE(p->性格圖[i]->Top(), i == 2 ? 360 : 600);

@@ -4,39 +4,28 @@
 
 #include <QtTest>
 
+#include "judgments/judgment_section_fixture.h"
 #include "judgments/tables/attribute_explanations.h"
-#include "names/name_section_fixture.h"
 #include "platform/twips.h"
 
 using tk::Label;
 using tk::SpiritPanel;
-using tk::testing::NameSection;
+using tk::testing::JudgmentSection;
 
 namespace {
 
-struct SpiritSection : NameSection {
-  SpiritPanel* spirit = window->數理靈動窗;
+// A name whose middle boxes are filled, so that the judgment buttons are uncovered.
+const QStringList kName{"1", "林", "大", "1"};
 
-  // The section open with the middle boxes filled, so that the judgment buttons are uncovered.
-  bool openWithName() {
-    if (!open()) return false;
-    enterName({"1", "林", "大", "1"});
-    return !panel->遮掩二->isVisible();
-  }
-  // Sets the five grid captions as name entry leaves them.
-  void setGrids(const QStringList& grids) {
-    tk::Label* labels[] = {panel->天格, panel->人格, panel->地格, panel->總格, panel->外格};
-    for (int i = 0; i < 5; ++i) labels[i]->setCaption(grids.value(i));
-  }
-  // The button's Click, as the user gives it when the marker does not lie over the button.
-  void chart() { emit panel->數理靈動紐->Click(); }
-  QList<int> counts() const {
-    QList<int> result;
-    for (const Label* count : spirit->數理靈動) result << count->Caption().toInt();
-    return result;
-  }
-  QPoint inPanel(double x, double y) const { return spirit->mapTo(window.get(), tk::pxPoint(x, y)); }
-};
+// The button's Click, as the user gives it when the marker does not lie over the button.
+void chart(JudgmentSection& s) { emit s.panel->數理靈動紐->Click(); }
+
+// The counts as the hidden count labels hold them.
+QList<int> shownCounts(const SpiritPanel* p) {
+  QList<int> result;
+  for (const Label* count : p->數理靈動) result << count->Caption().toInt();
+  return result;
+}
 
 // Every bar stands on the base line, 240 twips high for each count; a count that is no chart's leaves the design's
 // thin line.
@@ -62,6 +51,20 @@ const QList<int> kDesignState(27, -1);
 // 天格 16, 人格 23, 地格 17, 總格 32, 外格 10.
 const QList<int> kExampleCounts{2, 2, 2, 1, 2, 0, 1, 1, 2, 2, 1, 0, 2, 2, 2, 0, 1, 1, 1, 1, 0, 1, 2, 2, 1, 0, 0};
 
+// The point of a spot of the pointer, in the window's pixels (the spots of explanationFollowsThePointer_data).
+QPoint spotOf(const JudgmentSection& s, const QString& spot) {
+  const SpiritPanel* p = s.spirit;
+  if (spot == "surface") return s.in(p, 960 + 360 * 4 + 300, 2000);  // between 屬性(5) and 屬性(6)
+  if (spot == "bar") return s.in(p, 960 + 128, 1500);                // 劑量(0), two counts high
+  if (spot == "frame") return s.in(p, 6000, 120);
+  if (spot == "divider") return s.in(p, 6000, 2520);
+  if (spot == "square") return s.in(p, 11100, 180);
+  if (spot == "count") return s.in(p, 1080 + 360 * 6 + 40, 300);
+  if (spot == "explanation") return s.centreOf(p->數理解說) + QPoint(5, 0);
+  const Label* name = p->屬性[spot.chopped(spot.endsWith('\'') ? 1 : 0).toInt()];
+  return s.centreOf(name) + (spot.endsWith('\'') ? QPoint(-3, 5) : QPoint());
+}
+
 }  // namespace
 
 class SpiritPanelTest : public QObject {
@@ -69,7 +72,7 @@ class SpiritPanelTest : public QObject {
 
  private slots:
   void panelHasItsDesign() {
-    SpiritSection s;
+    JudgmentSection s;
     QVERIFY(s.open());
     SpiritPanel* p = s.spirit;
     QVERIFY(p->isHidden());
@@ -146,24 +149,24 @@ class SpiritPanelTest : public QObject {
   void chartCountsTheFiveGrids() {
     QFETCH(QStringList, grids);
     QFETCH(QList<int>, counts);
-    SpiritSection s;
-    QVERIFY(s.openWithName());
+    JudgmentSection s;
+    QVERIFY(s.openWithName(kName));
     s.setGrids(grids);
-    s.chart();
-    QCOMPARE(s.counts(), counts);
+    chart(s);
+    QCOMPARE(shownCounts(s.spirit), counts);
     QCOMPARE(QList<int>(s.spirit->靈動計數.begin(), s.spirit->靈動計數.end()), counts);
     const QString wrong = barMismatches(s.spirit, counts);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     QVERIFY(s.spirit->isVisible());
     // A second click on the same grids counts afresh: the same chart, never a sum.
-    s.chart();
-    QCOMPARE(s.counts(), counts);
+    chart(s);
+    QCOMPARE(shownCounts(s.spirit), counts);
   }
 
   // A name typed in: the button's click through the window counts the grids name entry formed, before the panel
   // shows, and the bars stand on the base line.
   void clickChartsTheNameBeforeThePanelShows() {
-    SpiritSection s;
+    JudgmentSection s;
     QVERIFY(s.open());
     s.enterName({"姜", "宋", "錢", "1"});
     const QStringList grids{s.panel->天格->Caption(), s.panel->人格->Caption(), s.panel->地格->Caption(),
@@ -188,7 +191,7 @@ class SpiritPanelTest : public QObject {
     QVERIFY(s.spirit->isVisible());
     QCOMPARE(s.panel->查詢外框->Top(), 3480);
     QCOMPARE(heightsWhenShown, kExampleCounts);
-    QCOMPARE(s.counts(), kExampleCounts);
+    QCOMPARE(shownCounts(s.spirit), kExampleCounts);
 
     // The bars as painted (their rounded edges are drawn smooth, so red is near RGB(192,0,0)).
     const QImage shot = s.spirit->grab().toImage();
@@ -218,11 +221,11 @@ class SpiritPanelTest : public QObject {
   void withoutTheMiddleCharactersThereIsNoChart() {
     QFETCH(bool, chartedBefore);
     QFETCH(int, emptied);
-    SpiritSection s;
-    QVERIFY(s.openWithName());
+    JudgmentSection s;
+    QVERIFY(s.openWithName(kName));
     if (chartedBefore) {
       s.setGrids({"16", "23", "17", "32", "10"});
-      s.chart();
+      chart(s);
       s.click(s.panel->三才之判斷);  // the panel goes behind another
     }
     s.panel->字[emptied]->setText(QString());
@@ -233,7 +236,7 @@ class SpiritPanelTest : public QObject {
     QCOMPARE(s.window->children().last(), s.spirit);  // in front, the later panels included
     const QString wrong = barMismatches(s.spirit, kDesignState);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    QCOMPARE(s.counts(), QList<int>(27, 0));
+    QCOMPARE(shownCounts(s.spirit), QList<int>(27, 0));
   }
 
   // Spots of the pointer: "i" the centre of 屬性(i), "i'" another point of it; "surface" the bare panel between two
@@ -273,8 +276,8 @@ class SpiritPanelTest : public QObject {
     QFETCH(int, row);
     QFETCH(int, top);
     QFETCH(int, writes);
-    SpiritSection s;
-    QVERIFY(s.openWithName());
+    JudgmentSection s;
+    QVERIFY(s.openWithName(kName));
     s.setGrids({"16", "23", "17", "32", "10"});
     s.click(s.panel->數理靈動紐);
     QVERIFY(s.spirit->isVisible());
@@ -301,24 +304,7 @@ class SpiritPanelTest : public QObject {
         s.release(at);
         continue;
       }
-      if (spot == "surface") {
-        at = s.inPanel(960 + 360 * 4 + 300, 2000);  // between 屬性(5) and 屬性(6)
-      } else if (spot == "bar") {
-        at = s.inPanel(960 + 128, 1500);  // 劑量(0), two counts high
-      } else if (spot == "frame") {
-        at = s.inPanel(6000, 120);
-      } else if (spot == "divider") {
-        at = s.inPanel(6000, 2520);
-      } else if (spot == "square") {
-        at = s.inPanel(11100, 180);
-      } else if (spot == "count") {
-        at = s.inPanel(1080 + 360 * 6 + 40, 300);
-      } else if (spot == "explanation") {
-        at = s.centreOf(p->數理解說) + QPoint(5, 0);
-      } else {
-        const Label* name = p->屬性[spot.chopped(spot.endsWith('\'') ? 1 : 0).toInt()];
-        at = s.centreOf(name) + (spot.endsWith('\'') ? QPoint(-3, 5) : QPoint());
-      }
+      at = spotOf(s, spot);
       const int before = watch.changes;
       s.move(at);
       if (watch.changes != before) ++changedMoves;
@@ -333,8 +319,8 @@ class SpiritPanelTest : public QObject {
 
   // Every explanation, before any chart, stands inside the frame, below the divider.
   void everyExplanationFitsTheFrame() {
-    SpiritSection s;
-    QVERIFY(s.openWithName());
+    JudgmentSection s;
+    QVERIFY(s.openWithName(kName));
     s.panel->字[2]->setText(QString());
     s.click(s.panel->數理靈動紐);
     QVERIFY(s.spirit->isVisible());
@@ -354,8 +340,8 @@ class SpiritPanelTest : public QObject {
   }
 
   void explanationOutlivesHidingReopeningAndANewChart() {
-    SpiritSection s;
-    QVERIFY(s.openWithName());
+    JudgmentSection s;
+    QVERIFY(s.openWithName(kName));
     s.click(s.panel->數理靈動紐);
     s.move(s.spirit->屬性[12]);
     s.panel->收起判斷窗();
@@ -363,7 +349,7 @@ class SpiritPanelTest : public QObject {
     s.setGrids({"34", "34", "34", "34", "34"});
     s.click(s.panel->數理靈動紐);
     QVERIFY(s.spirit->isVisible());
-    QCOMPARE(s.counts()[9], 5);
+    QCOMPARE(shownCounts(s.spirit)[9], 5);
     QCOMPARE(s.spirit->數理解說->Tag(), QStringLiteral("12"));
     QCOMPARE(s.spirit->數理解說->Caption(), tk::屬性解說文字(tk::屬性解說表()[11]));
     QCOMPARE(s.spirit->數理解說->Top(), 2640);

@@ -7,7 +7,6 @@
 #include "app/main_window.h"
 #include "app/settings_panel.h"
 #include "names/name_panel.h"
-#include "platform/twips.h"
 #include "support/started_window.h"
 
 namespace tk::testing {
@@ -24,7 +23,7 @@ class NameSection : public StartedWindow {
   }
 
   // A point of the name section given in twips within the section.
-  QPoint inSection(double x, double y) const { return panel->mapTo(window.get(), pxPoint(x, y)); }
+  QPoint inSection(double x, double y) const { return in(panel, x, y); }
 
   // Types one character or key text into a box, replacing what it holds as the box's own focus selection does.
   static void type(TextBox* box, const QString& text) {

@@ -7,6 +7,7 @@
 #include "app/all_panels.h"
 #include "app/main_window.h"
 #include "pictures/fonts.h"
+#include "platform/twips.h"
 #include "support/fake_services.h"
 
 namespace tk::testing {
@@ -34,6 +35,8 @@ struct StartedWindow {
 
   QWindow* handle() const { return window->windowHandle(); }
   QPoint centreOf(const QWidget* control) const { return centreIn(window.get(), control); }
+  // A point given in twips within a panel, in the window's pixels.
+  QPoint in(const QWidget* panel, double x, double y) const { return panel->mapTo(window.get(), pxPoint(x, y)); }
 
   void click(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(handle(), button, {}, at); }
   void click(const QWidget* control, Qt::MouseButton button = Qt::LeftButton) { click(centreOf(control), button); }

@@ -1,11 +1,13 @@
-// 理數判斷表 against the design: its verdicts, titles and line counts for every number, the texts it quotes, and the
-// form of the lines written for the others; and how a grid caption becomes the judged number.
+// 理數判斷表 as a whole: its verdicts, titles and line counts for every number, the quoted texts word for word and
+// the form of the lines written for the others; and how a grid caption becomes the judged number.
 #include "judgments/tables/numerology_table.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
 #include <set>
+
+#include "names/tables/caption_numbers.h"
 
 namespace {
 
@@ -33,12 +35,12 @@ TEST(NumerologyTable, HasOneEntryForEachNumberInOrder) {
   ASSERT_EQ(table.size(), 81u);
   for (int n = 1; n <= 81; ++n) {
     EXPECT_EQ(table[n - 1].數, n);
-    ASSERT_NE(tk::理數查詢(n), nullptr);
+    ASSERT_TRUE(tk::理數查詢(n).has_value());
     EXPECT_EQ(tk::理數查詢(n)->數, n);
   }
 }
 
-TEST(NumerologyTable, VerdictsAreTheDesigns) {
+TEST(NumerologyTable, VerdictsOfEveryNumber) {
   const std::set<int> good{1,  3,  5,  6,  7,  8,  11, 13, 15, 16, 17, 18, 21, 23, 24, 25, 29, 31,
                            32, 33, 35, 37, 39, 41, 45, 47, 48, 52, 55, 57, 63, 65, 67, 68, 81};
   const std::set<int> halfGood{38, 42, 51, 53, 58, 61, 71, 73, 75};
@@ -52,7 +54,7 @@ TEST(NumerologyTable, VerdictsAreTheDesigns) {
   }
 }
 
-TEST(NumerologyTable, TitlesAreTheDesigns) {
+TEST(NumerologyTable, TitlesAsTheTableHoldsThem) {
   const char16_t* const titles[] = {
       u"【富貴幸福】", u"【破敗亂離】", u"【如意吉祥】", u"【凶變逆難】", u"【福祿榮達】", u"【吉人天相】",
       u"【精悍獨斷】", u"【意志堅強】", u"【凶難怪傑】", u"【離散破敗】", u"【中興家運】", u"【寂寞孤獨】",
@@ -73,7 +75,7 @@ TEST(NumerologyTable, TitlesAreTheDesigns) {
   for (int n = 1; n <= 81; ++n) EXPECT_EQ(table[n - 1].標題, QStringView(titles[n - 1])) << n;
 }
 
-TEST(NumerologyTable, LineCountsAreTheDesigns) {
+TEST(NumerologyTable, LineCountsOfEveryNumber) {
   const std::set<int> byCount[] = {
       {},
       {41, 57, 58, 59, 63, 64, 65, 66},
@@ -93,7 +95,7 @@ TEST(NumerologyTable, LineCountsAreTheDesigns) {
   }
 }
 
-TEST(NumerologyTable, QuotedTextsStandAsTheDesignWritesThem) {
+TEST(NumerologyTable, QuotedTextsStandWordForWord) {
   const struct {
     int number;
     QStringList lines;
@@ -128,7 +130,7 @@ TEST(NumerologyTable, QuotedTextsStandAsTheDesignWritesThem) {
   };
   for (const auto& q : quoted) {
     SCOPED_TRACE(q.number);
-    const 理數列& entry = *tk::理數查詢(q.number);
+    const 理數列 entry = *tk::理數查詢(q.number);
     EXPECT_EQ(linesOf(entry), q.lines);
     EXPECT_EQ(womensLinesOf(entry), q.womensLines);
     EXPECT_EQ(tk::理數說明文字(entry, false), q.lines.join("\r\n"));
@@ -182,11 +184,11 @@ TEST(NumerologyTable, CaptionsBecomeWholeNumbersRoundedHalfToEven) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
-    const double number = tk::理數判斷數(QString::fromUtf8(c.caption));
+    const double number = tk::roundedDecimalValue(QString::fromUtf8(c.caption));
     EXPECT_EQ(number, c.number);
     EXPECT_EQ(tk::理數劃文字(number), QString::fromUtf8(c.shown));
   }
-  for (const double outside : {0.0, -1.0, 82.0, 255.0, 256.0, 1e300}) EXPECT_EQ(tk::理數查詢(outside), nullptr);
+  for (const double outside : {0.0, -1.0, 82.0, 255.0, 256.0, 1e300}) EXPECT_FALSE(tk::理數查詢(outside).has_value());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// 三才判斷表 as a whole: its keys and their order, the verdicts, the one-line rows, the rows the design quotes, and
+// 三才判斷表 as a whole: its keys and their order, the verdicts, the one-line rows, the quoted rows word for word, and
 // the lookup by key.
 #include "judgments/tables/three_talent_table.h"
 
@@ -33,7 +33,7 @@ TEST(ThreeTalentTable, KeysRunThroughEveryTripleInTheRowFormulasOrder) {
 }
 
 // The verdict of every row, by 天 and 人 (a line of five) and 地 (along the line): A 大吉, B 吉, C 半吉, D 凶, E 大凶.
-TEST(ThreeTalentTable, VerdictsAreTheDesignsMatrix) {
+TEST(ThreeTalentTable, VerdictsFollowTheMatrix) {
   const char* const matrix[25] = {
       "BBBDD", "BCBDD", "DCDCD", "DDCEE", "BEDDD",  // 天 木
       "BBADD", "BCDDE", "CBBDD", "EEDDE", "DEEDD",  // 天 火
@@ -48,9 +48,9 @@ TEST(ThreeTalentTable, VerdictsAreTheDesignsMatrix) {
     EXPECT_EQ(static_cast<int>(table[row].等級), matrix[row / 5][row % 5] - 'A');
     ++totals[table[row].等級];
   }
-  const std::map<吉凶等級, int> designed{
+  const std::map<吉凶等級, int> expectedTotals{
       {吉凶等級::大吉, 4}, {吉凶等級::吉, 20}, {吉凶等級::半吉, 13}, {吉凶等級::凶, 71}, {吉凶等級::大凶, 17}};
-  EXPECT_EQ(totals, designed);
+  EXPECT_EQ(totals, expectedTotals);
 }
 
 TEST(ThreeTalentTable, ExactlyTheNineNamedRowsHaveOneLine) {
@@ -62,7 +62,7 @@ TEST(ThreeTalentTable, ExactlyTheNineNamedRowsHaveOneLine) {
   }
 }
 
-TEST(ThreeTalentTable, QuotedRowsStandAsTheDesignWritesThem) {
+TEST(ThreeTalentTable, QuotedRowsStandWordForWord) {
   const struct {
     const char16_t* key;
     吉凶等級 verdict;

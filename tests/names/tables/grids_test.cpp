@@ -35,7 +35,7 @@ TEST(Grids, LastDigitGivesYinYangAndElement) {
     EXPECT_EQ(tk::尾數陰陽(c.number), c.yinYang);
     EXPECT_EQ(tk::尾數五行(c.number), c.element);
     EXPECT_EQ(tk::isStrokeNumber(c.number), !c.yinYang.isEmpty());
-    EXPECT_EQ(tk::captionValue(c.number), c.yinYang.isEmpty() ? 0.0 : c.number.trimmed().toDouble());
+    EXPECT_EQ(tk::strokeNumberValue(c.number), c.yinYang.isEmpty() ? 0.0 : c.number.trimmed().toDouble());
   }
 }
 
