@@ -1,9 +1,13 @@
 #include "app/feature_menu.h"
 
-#include "app/all_panels.h"
 #include "app/frames.h"
 #include "app/main_window.h"
+#include "app/settings_panel.h"
 #include "app/web_links.h"
+#include "hand/fingerprint_reading_panel.h"
+#include "hand/hand_explanation_panel.h"
+#include "hand/hand_panel.h"
+#include "names/name_panel.h"
 #include "platform/builders.h"
 
 namespace tk {
@@ -80,9 +84,11 @@ void FeatureMenu::功能選項窗_MouseMove() {
 
 void FeatureMenu::功能選項_Click(int index) {
   window_->建立其餘面板();
-  for (QWidget* panel : std::initializer_list<QWidget*>{
-           window_->設定視窗, window_->姓名分析窗->查詢外框, window_->數理靈動窗, window_->理數判斷窗,
-           window_->三才分析窗, window_->性格判斷窗, window_->手相解說窗, window_->姓名分析窗, window_->手相分析窗}) {
+  window_->設定視窗->hide();
+  window_->姓名分析窗->查詢外框->hide();
+  for (QWidget* panel : window_->judgmentPanels()) panel->hide();
+  for (QWidget* panel :
+       std::initializer_list<QWidget*>{window_->手相解說窗, window_->姓名分析窗, window_->手相分析窗}) {
     panel->hide();
   }
   if (index == 0) window_->姓名分析窗->show();

@@ -7,9 +7,18 @@
 #include <QInputMethod>
 #include <QMouseEvent>
 
-#include "app/all_panels.h"
+#include "app/feature_menu.h"
 #include "app/frames.h"
+#include "app/settings_panel.h"
 #include "dictionary/record_file.h"
+#include "hand/fingerprint_reading_panel.h"
+#include "hand/hand_explanation_panel.h"
+#include "hand/hand_panel.h"
+#include "judgments/numerology_panel.h"
+#include "judgments/personality_panel.h"
+#include "judgments/spirit_panel.h"
+#include "judgments/three_talent_panel.h"
+#include "names/name_panel.h"
 #include "pictures/catalogue.h"
 #include "platform/builders.h"
 #include "platform/qt_translation.h"
@@ -46,9 +55,12 @@ void 主視窗::建立其餘面板() {
   if (其餘面板已建立_) return;
   其餘面板已建立_ = true;
 
-  // Back to front, as the design stacks them; the menu, made first, takes its place among them.
+  // Back to front, as the design stacks them: each panel is made in front of those before it. The menu, made
+  // before the first frame, lies above the two sections and beneath the rest. A judgment panel joins the window's
+  // judgment panels as it is made.
   手相分析窗 = new HandPanel(this);
   姓名分析窗 = new NamePanel(this);
+  功能選項窗->raise();
   三才分析窗 = new ThreeTalentPanel(this);
   理數判斷窗 = new NumerologyPanel(this);
   數理靈動窗 = new SpiritPanel(this);
@@ -56,10 +68,6 @@ void 主視窗::建立其餘面板() {
   手相解說窗 = new HandExplanationPanel(this);
   指紋解說窗 = new FingerprintReadingPanel(this);
   設定視窗 = new SettingsPanel(this);
-  for (QWidget* panel : std::initializer_list<QWidget*>{手相分析窗, 姓名分析窗, 功能選項窗, 三才分析窗, 理數判斷窗,
-                                                        數理靈動窗, 性格判斷窗, 手相解說窗, 指紋解說窗, 設定視窗}) {
-    panel->raise();
-  }
   繪製面板外框();
 
   // The icon is no part of the first frame either. The desktop picks the drawing that suits its screen.
@@ -70,6 +78,8 @@ void 主視窗::建立其餘面板() {
   // Nor are Qt's own texts in Chinese (the message boxes' button, the text boxes' context menu).
   installQtTranslation();
 }
+
+void 主視窗::addJudgmentPanel(PicturePanel* panel) { judgmentPanels_.append(panel); }
 
 void 主視窗::Load() {
   // A leftover of older releases; if it cannot be removed, start-up goes on without it.

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "app/all_panels.h"
+#include "app/feature_menu.h"
 #include "app/main_window.h"
 #include "hand/fingerprint_panel.h"
+#include "hand/fingerprint_reading_panel.h"
+#include "hand/hand_panel.h"
 #include "support/fake_services.h"
 
 namespace {

@@ -5,8 +5,10 @@
 
 #include <QApplication>
 
-#include "app/all_panels.h"
+#include "app/feature_menu.h"
 #include "app/main_window.h"
+#include "judgments/three_talent_panel.h"
+#include "names/name_panel.h"
 #include "support/fake_services.h"
 
 namespace {

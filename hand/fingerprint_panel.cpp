@@ -126,12 +126,8 @@ void FingerprintPanel::指性別_Click(int index) {
   for (Image* pattern : 指紋選項) pattern->hide();
   男性指紋->hide();
   女性指紋->hide();
-  FingerprintReadingPanel* reading = window_->指紋解說窗;
-  reading->hide();
-  for (Label* text : {reading->詩曰解說, reading->性格解說, reading->婚姻解說, reading->運勢解說, reading->健康解說,
-                      reading->職業解說}) {
-    text->setCaption(QString());
-  }
+  window_->指紋解說窗->hide();
+  window_->指紋解說窗->clearReading();
   指紋選圖->setTop(指性別[index]->Top() - 300);
   if (index == 0) {
     for (Image* pattern : 指紋選項) pattern->show();
@@ -144,14 +140,9 @@ void FingerprintPanel::指性別_Click(int index) {
   }
 }
 
-void FingerprintPanel::指紋選項_MouseMove(int index) {
-  HandExplanationPanel* explanation = window_->手相解說窗;
-  if (explanation->isHidden()) explanation->show();
-  if (explanation->指紋解說->isHidden()) explanation->指紋解說->show();
-  explanation->指紋解說->setCaption(指紋類型解說(index));
-}
+void FingerprintPanel::指紋選項_MouseMove(int index) { window_->手相解說窗->showPattern(指紋類型解說(index)); }
 
-void FingerprintPanel::指紋分析窗_MouseMove() { window_->手相解說窗->指紋解說->setCaption(QString()); }
+void FingerprintPanel::指紋分析窗_MouseMove() { window_->手相解說窗->clearPattern(); }
 
 void FingerprintPanel::男性指紋_MouseMove() { 男指紋說明->setCaption(k滑鼠提示); }
 

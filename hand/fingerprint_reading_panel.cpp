@@ -15,11 +15,7 @@ constexpr int kSmallPitch = 16;  // 13-pixel characters
 
 }  // namespace
 
-FingerprintReadingPanel::FingerprintReadingPanel(主視窗* window)
-    : PicturePanel(window, QStringLiteral("指紋解說窗"), -1, {240, 5640, 11415, 3375}) {
-  setBackColor(palette::kPanelYellow);
-  hide();
-
+FingerprintReadingPanel::FingerprintReadingPanel(主視窗* window) : ResultPanel(window, QStringLiteral("指紋解說窗")) {
   指紋解說表 = makeImage(this, QStringLiteral("指紋解說表"), -1, {120, 120, 11205, 3165}, QStringLiteral("指紋解說表"));
 
   // Each label stands in its row of the table, opaque, so that a text never shows through another.
@@ -47,6 +43,10 @@ void FingerprintReadingPanel::指紋分析解說(const QString& 拇指, const QS
   運勢解說->setCaption(解說->運勢.toString());
   健康解說->setCaption(解說->健康.toString());
   職業解說->setCaption(解說->職業.toString());
+}
+
+void FingerprintReadingPanel::clearReading() {
+  for (Label* text : {詩曰解說, 性格解說, 婚姻解說, 運勢解說, 健康解說, 職業解說}) text->setCaption(QString());
 }
 
 }  // namespace tk

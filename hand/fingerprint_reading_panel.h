@@ -1,16 +1,14 @@
 #pragma once
 // 指紋解說窗: the reading of a hand's fingerprint combination, in the 結果窗 rectangle: a poem and five texts in the
-// rows of a table. The fingerprint tab shows and hides it; only 指紋分析解說 writes its texts, and the tab's mode
-// switch empties them.
+// rows of a table. The fingerprint tab shows and hides it; only 指紋分析解說 writes its texts, and clearReading (the
+// tab's mode switch) empties them.
+#include "app/result_panel.h"
 #include "platform/image.h"
 #include "platform/label.h"
-#include "platform/picture_panel.h"
 
 namespace tk {
 
-class 主視窗;
-
-class FingerprintReadingPanel : public PicturePanel {
+class FingerprintReadingPanel : public ResultPanel {
   Q_OBJECT
 
  public:
@@ -20,6 +18,8 @@ class FingerprintReadingPanel : public PicturePanel {
   // ("0" 渦紋, "1" 流線紋). A combination of no entry leaves the texts as they were. Shows and hides nothing.
   void 指紋分析解說(const QString& 拇指, const QString& 食指, const QString& 中指, const QString& 無名指,
                     const QString& 小指);
+  // Empties the six texts (the tab's mode switch).
+  void clearReading();
 
   // Controls, back to front.
   Image* 指紋解說表 = nullptr;

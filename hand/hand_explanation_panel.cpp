@@ -13,18 +13,9 @@ constexpr int kExplanationPitch = 19;
 
 }  // namespace
 
-HandExplanationPanel::HandExplanationPanel(主視窗* window)
-    : PicturePanel(window, QStringLiteral("手相解說窗"), -1, {240, 5640, 11415, 3375}) {
-  setBackColor(palette::kPanelYellow);
-  hide();
-
-  new Shape(this, QStringLiteral("手相解說框"), -1, {120, 120, 11175, 3135},
-            {.borderWidth = 3, .borderColor = palette::kDesignRed});
-  const int corners[][2] = {{120, 120}, {11160, 120}, {120, 3120}, {11160, 3120}};
-  for (int i = 0; i < 4; ++i) {
-    new Shape(this, QStringLiteral("Shape5"), i, {double(corners[i][0]), double(corners[i][1]), 135, 135},
-              {.borderWidth = 2, .borderColor = palette::kDesignRed, .fillColor = palette::kDesignRed});
-  }
+HandExplanationPanel::HandExplanationPanel(主視窗* window) : ResultPanel(window, QStringLiteral("手相解說窗")) {
+  addInnerFrame(QStringLiteral("手相解說框"));
+  addCornerSquares(0);
 
   const QFont explanationFont = designFont(標楷體, 14.25);
   手相解說 = makeLabel(this, QStringLiteral("手相解說"), -1, {240, 240, 15, 15}, explanationFont,
@@ -42,5 +33,37 @@ HandExplanationPanel::HandExplanationPanel(主視窗* window)
   指紋解說 = makeLabel(this, QStringLiteral("指紋解說"), -1, {240, 240, 15, 15}, explanationFont,
                        QStringLiteral("指紋解說"), {.linePitch = kExplanationPitch});
 }
+
+void HandExplanationPanel::hideExplanations() {
+  for (QWidget* explanation : std::initializer_list<QWidget*>{手相解說, 指甲解說, 指紋解說}) explanation->hide();
+}
+
+void HandExplanationPanel::bringOut(Tab tab) {
+  QWidget* explanation = tab == Tab::HandShape ? static_cast<QWidget*>(手相解說)
+                         : tab == Tab::Nail    ? static_cast<QWidget*>(指甲解說)
+                                               : static_cast<QWidget*>(指紋解說);
+  explanation->show();
+  explanation->raise();
+}
+
+void HandExplanationPanel::showHandShape(const QString& description) {
+  if (isHidden()) show();
+  手相解說->setCaption(description);
+}
+
+void HandExplanationPanel::clearHandShape() { 手相解說->setCaption(QString()); }
+
+void HandExplanationPanel::showNailText() {
+  if (isHidden()) show();
+  if (指甲解說->isHidden()) 指甲解說->show();
+}
+
+void HandExplanationPanel::showPattern(const QString& explanation) {
+  if (isHidden()) show();
+  if (指紋解說->isHidden()) 指紋解說->show();
+  指紋解說->setCaption(explanation);
+}
+
+void HandExplanationPanel::clearPattern() { 指紋解說->setCaption(QString()); }
 
 }  // namespace tk

@@ -71,10 +71,9 @@ void HandPanel::手相分析窗_MouseMove() {
 void HandPanel::手相功能_Click(int index) {
   HandExplanationPanel* 解說窗 = window_->手相解說窗;
   // The explanation panel itself keeps its visibility: only the hovers show it, and closing the section hides it.
-  for (QWidget* shown : std::initializer_list<QWidget*>{手形分析窗, 解說窗->手相解說, 指甲分析窗, 解說窗->指甲解說,
-                                                        指紋分析窗, 解說窗->指紋解說, window_->指紋解說窗}) {
-    shown->hide();
-  }
+  for (QWidget* tab : std::initializer_list<QWidget*>{手形分析窗, 指甲分析窗, 指紋分析窗}) tab->hide();
+  解說窗->hideExplanations();
+  window_->指紋解說窗->hide();
   if (手相功能圖->isHidden()) 手相功能圖->show();
   手相功能圖->setLeft(手相功能[index]->Left() - 300);
 
@@ -84,13 +83,13 @@ void HandPanel::手相功能_Click(int index) {
   };
   if (index == 0) {
     bringOut(手形分析窗);
-    bringOut(解說窗->手相解說);
+    解說窗->bringOut(HandExplanationPanel::Tab::HandShape);
   } else if (index == 1) {
     bringOut(指甲分析窗);
-    bringOut(解說窗->指甲解說);
+    解說窗->bringOut(HandExplanationPanel::Tab::Nail);
   } else if (index == 2) {
     bringOut(指紋分析窗);
-    bringOut(解說窗->指紋解說);
+    解說窗->bringOut(HandExplanationPanel::Tab::Fingerprint);
   }
 }
 

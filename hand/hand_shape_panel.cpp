@@ -2,17 +2,11 @@
 
 #include "app/main_window.h"
 #include "hand/hand_explanation_panel.h"
+#include "hand/hand_panel.h"
 #include "hand/tables/hand_shape_table.h"
 #include "platform/builders.h"
 
 namespace tk {
-
-namespace {
-
-// The Kai face's own spacing would carry the summary's second line a pixel past the foot of the panel.
-constexpr int kSummaryPitch = 22;
-
-}  // namespace
 
 HandShapePanel::HandShapePanel(QWidget* container, 主視窗* window)
     : PicturePanel(container, QStringLiteral("手形分析窗"), -1, {150, 1320, 10515, 3570}), window_(window) {
@@ -36,16 +30,13 @@ HandShapePanel::HandShapePanel(QWidget* container, 主視窗* window)
 
 void HandShapePanel::手形分析窗_MouseMove() {
   手形性格->setCaption(QString());
-  window_->手相解說窗->手相解說->setCaption(QString());
+  window_->手相解說窗->clearHandShape();
 }
 
 void HandShapePanel::手形選擇_MouseMove(int index) {
-  HandExplanationPanel* 解說窗 = window_->手相解說窗;
-  // Shown, never brought to the front: the fingerprint reading stays in front of it.
-  if (解說窗->isHidden()) 解說窗->show();
   const 手形條目& 條目 = 手形解說表()[index];
   手形性格->setCaption(手形性格文字(條目));
-  解說窗->手相解說->setCaption(手形解說文字(條目));
+  window_->手相解說窗->showHandShape(手形解說文字(條目));
 }
 
 }  // namespace tk

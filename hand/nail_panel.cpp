@@ -2,18 +2,11 @@
 
 #include "app/main_window.h"
 #include "hand/hand_explanation_panel.h"
+#include "hand/hand_panel.h"
 #include "hand/tables/nail_type_table.h"
 #include "platform/builders.h"
 
 namespace tk {
-
-namespace {
-
-// The summary's two lines stand as close as on the hand-shape tab, where the Kai face's own spacing would carry
-// the second line past the foot of the panel.
-constexpr int kSummaryPitch = 22;
-
-}  // namespace
 
 NailPanel::NailPanel(QWidget* container, 主視窗* window)
     : PicturePanel(container, QStringLiteral("指甲分析窗"), -1, {150, 1320, 10515, 3585}), window_(window) {
@@ -46,10 +39,7 @@ NailPanel::NailPanel(QWidget* container, 主視窗* window)
 void NailPanel::指甲分析窗_MouseMove() { 指甲性格->setCaption(QString()); }
 
 void NailPanel::指甲選擇_MouseMove(int index) {
-  HandExplanationPanel* 解說窗 = window_->手相解說窗;
-  // Shown, never brought to the front: the fingerprint reading stays in front of it.
-  if (解說窗->isHidden()) 解說窗->show();
-  if (解說窗->指甲解說->isHidden()) 解說窗->指甲解說->show();
+  window_->手相解說窗->showNailText();
   指甲性格->setCaption(指甲性格文字(指甲類型表()[index]));
 }
 

@@ -3,14 +3,11 @@
 #include "app/frames.h"
 #include "app/main_window.h"
 #include "names/name_panel.h"
-#include "pictures/palette.h"
 
 namespace tk {
 
-JudgmentPanel::JudgmentPanel(主視窗* window, const QString& name)
-    : PicturePanel(window, name, -1, {240, 5640, 11415, 3375}), window_(window) {
-  setBackColor(palette::kPanelYellow);
-  hide();
+JudgmentPanel::JudgmentPanel(主視窗* window, const QString& name) : ResultPanel(window, name) {
+  window->addJudgmentPanel(this);
 }
 
 void JudgmentPanel::開啟判斷窗(int markerTop, const OwnWork& work) {

@@ -1,19 +1,18 @@
 #pragma once
-// What the four judgment panels share: their place in the 結果窗 rectangle, and the opening that each judgment
-// button runs before, around or after its own work.
+// What the four judgment panels share: their place in the 結果窗 rectangle, their place among the window's
+// judgment panels (which the name section and the menu put away), and the opening that each judgment button runs
+// before, around or after its own work.
 #include <functional>
 
-#include "platform/picture_panel.h"
+#include "app/result_panel.h"
 
 namespace tk {
 
-class 主視窗;
-
-class JudgmentPanel : public PicturePanel {
+class JudgmentPanel : public ResultPanel {
   Q_OBJECT
 
  protected:
-  // A hidden panel of the 結果窗 rectangle (240, 5640; 11415 × 3375), pale yellow, with no border.
+  // A hidden panel of the 結果窗 rectangle, one of the window's judgment panels.
   JudgmentPanel(主視窗* window, const QString& name);
 
   // A judgment button's own work, each part at its step of the opening.
@@ -27,8 +26,6 @@ class JudgmentPanel : public PicturePanel {
   // panel brought to the front of the main window's panels, framed with 暗框 and made visible, with the button's
   // own work in its places. No other panel is hidden or changed.
   void 開啟判斷窗(int markerTop, const OwnWork& work);
-
-  主視窗* window_;
 };
 
 }  // namespace tk

@@ -27,8 +27,7 @@ NumerologyPanel::NumerologyPanel(主視窗* window) : JudgmentPanel(window, QStr
   connect(window->姓名分析窗->理數之判斷, &Control::Click, this, &NumerologyPanel::理數之判斷_Click);
   connect(this, &Control::MouseMove, this, &NumerologyPanel::理數判斷窗_MouseMove);
 
-  new Shape(this, QStringLiteral("理數外框"), -1, {120, 120, 11175, 3135},
-            {.borderWidth = 3, .borderColor = palette::kDesignRed});
+  addInnerFrame(QStringLiteral("理數外框"));
   new Line(this, QStringLiteral("Line2"), 5, 120, 1440, 11280, 1440, 3, palette::kDesignRed);
   new Shape(this, QStringLiteral("理數吉凶框"), -1, {kNumberBoxLeft, 300, kNumberBoxWidth, 975},
             {.borderWidth = 3, .borderColor = palette::kBoxBrown});
@@ -51,7 +50,7 @@ NumerologyPanel::NumerologyPanel(主視窗* window) : JudgmentPanel(window, QStr
   理數凶圖 = makeStore(this, QStringLiteral("理數凶圖"), -1, {3240, 3360, 765, 750});
 
   理數劃 = makeLabel(this, QStringLiteral("理數劃"), -1, {750, 415, 15, 15}, designFont(新細明體, 38.25, true), {},
-                     {.foreColor = QColor(64, 64, 64)});
+                     {.foreColor = palette::kDarkGrey});
   理數吉凶 = makeImage(this, QStringLiteral("理數吉凶"), -1, {1680, 415, 735, 735}, {});
   數理四字 = makeLabel(this, QStringLiteral("數理四字"), -1, {2760, 415, 15, 15}, designFont(標楷體, 36), {});
   const QFont textFont = designFont(標楷體, 15.75);

@@ -18,8 +18,7 @@ PersonalityPanel::PersonalityPanel(主視窗* window) : JudgmentPanel(window, QS
   // The button stands on the name section; its work is this panel's.
   connect(window->姓名分析窗->性格之判斷, &Control::Click, this, &PersonalityPanel::性格之判斷_Click);
 
-  new Shape(this, QStringLiteral("性格框A"), -1, {120, 120, 11175, 3135},
-            {.borderWidth = 3, .borderColor = palette::kDesignRed});
+  addInnerFrame(QStringLiteral("性格框A"));
   new Line(this, QStringLiteral("Line2"), 4, 120, 1680, 11280, 1680, 3, palette::kDesignRed);
 
   // The unused elements 0, hidden; the design draws them with a border, but nothing ever shows them.

@@ -29,8 +29,7 @@ constexpr int kExplanationPitch = 20;
 
 SpiritPanel::SpiritPanel(主視窗* window) : JudgmentPanel(window, QStringLiteral("數理靈動窗")) {
   const QColor& red = palette::kDesignRed;
-  Shape6 =
-      new Shape(this, QStringLiteral("Shape6"), -1, {120, 120, 11175, 3135}, {.borderWidth = 3, .borderColor = red});
+  Shape6 = addInnerFrame(QStringLiteral("Shape6"));
   Line2 = new Line(this, QStringLiteral("Line2"), 3, 120, 2520, 11280, 2520, 3, red);
   // Two squares by each top corner of the frame and none below, as the panel has always been decorated.
   const int squares[][2] = {{120, 240}, {240, 120}, {11040, 120}, {11160, 240}};

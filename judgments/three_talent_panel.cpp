@@ -26,13 +26,8 @@ constexpr int kVerdictFrameWidth = 1455;
 
 ThreeTalentPanel::ThreeTalentPanel(主視窗* window) : JudgmentPanel(window, QStringLiteral("三才分析窗")) {
   // The inner frame with its corner squares, the divider and the two boxes around the pictures.
-  new Shape(this, QStringLiteral("三才解說框"), -1, {120, 120, 11175, 3135},
-            {.borderWidth = 3, .borderColor = palette::kDesignRed});
-  const int corners[][2] = {{120, 120}, {11160, 120}, {120, 3120}, {11160, 3120}};
-  for (int i = 0; i < 4; ++i) {
-    new Shape(this, QStringLiteral("Shape5"), 4 + i, {double(corners[i][0]), double(corners[i][1]), 135, 135},
-              {.borderWidth = 2, .borderColor = palette::kDesignRed, .fillColor = palette::kDesignRed});
-  }
+  addInnerFrame(QStringLiteral("三才解說框"));
+  addCornerSquares(4);
   new Line(this, QStringLiteral("Line2"), 2, 11280, 1920, 120, 1920, 3, palette::kDesignRed);
   吉凶外框 = new Shape(this, QStringLiteral("吉凶外框"), -1, {480, 360, kVerdictFrameWidth, 1335},
                        {.borderWidth = 3, .borderColor = palette::kBoxBrown});

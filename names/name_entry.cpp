@@ -35,7 +35,7 @@ void NamePanel::createEntryArea() {
   const QString notice = QStringLiteral("不支援簡體字");
   const QFont noticeFont = designFont(新細明體, 12, true);
   Label1[5] = makeLabel(姓名分析, QStringLiteral("Label1"), 5, {3960, 4560, 15, 15}, noticeFont, notice,
-                        {.foreColor = QColor(64, 64, 64)});
+                        {.foreColor = palette::kDarkGrey});
   Label1[1] = makeLabel(姓名分析, QStringLiteral("Label1"), 1, {3975, 4575, 15, 15}, noticeFont, notice,
                         {.foreColor = palette::kDesignRed});
 

@@ -3,10 +3,6 @@
 #include "app/feature_menu.h"
 #include "app/main_window.h"
 #include "app/settings_panel.h"
-#include "judgments/numerology_panel.h"
-#include "judgments/personality_panel.h"
-#include "judgments/spirit_panel.h"
-#include "judgments/three_talent_panel.h"
 #include "names/tables/grids.h"
 #include "platform/builders.h"
 
@@ -112,10 +108,9 @@ void NamePanel::createRings() {
 }
 
 void NamePanel::收起判斷窗() {
-  for (QWidget* panel : std::initializer_list<QWidget*>{查詢外框, window_->數理靈動窗, window_->理數判斷窗,
-                                                        window_->三才分析窗, window_->性格判斷窗, window_->設定視窗}) {
-    panel->hide();
-  }
+  查詢外框->hide();
+  for (QWidget* panel : window_->judgmentPanels()) panel->hide();
+  window_->設定視窗->hide();
 }
 
 void NamePanel::重設判斷鈕(int markerTop) {

@@ -23,6 +23,8 @@ inline const QColor kLinkGrey{128, 128, 128};
 inline const QColor kWindowBrown{150, 98, 0};
 // The green of the settings panel.
 inline const QColor kSettingsGreen{212, 255, 212};
+// The dark grey of the notice's shadow copy on the name section and of the number the numerology panel judges.
+inline const QColor kDarkGrey{64, 64, 64};
 // Black text: labels are drawn in black on the pale panels whatever the desktop's theme.
 inline const QColor kText{0, 0, 0};
 

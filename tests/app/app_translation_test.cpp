@@ -8,8 +8,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/all_panels.h"
+#include "app/feature_menu.h"
 #include "app/main_window.h"
+#include "names/name_panel.h"
 #include "support/started_window.h"
 
 using tk::主視窗;

@@ -4,6 +4,9 @@
 
 #include "app/feature_menu.h"
 #include "app/main_window.h"
+#include "hand/fingerprint_reading_panel.h"
+#include "hand/hand_explanation_panel.h"
+#include "hand/hand_panel.h"
 #include "pictures/catalogue.h"
 #include "support/started_window.h"
 

@@ -4,7 +4,11 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/feature_menu.h"
 #include "hand/fingerprint_panel.h"
+#include "hand/fingerprint_reading_panel.h"
+#include "hand/hand_explanation_panel.h"
+#include "hand/hand_panel.h"
 #include "hand/tables/fingerprint_combination_table.h"
 #include "hand/tables/fingerprint_pattern_table.h"
 #include "platform/twips.h"

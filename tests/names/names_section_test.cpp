@@ -2,6 +2,7 @@
 // take the pointer's events over their rectangles.
 #include <QtTest>
 
+#include "judgments/personality_panel.h"
 #include "name_section_fixture.h"
 
 using tk::Control;

@@ -4,7 +4,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/all_panels.h"
 #include "app/main_window.h"
 #include "pictures/fonts.h"
 #include "platform/twips.h"
