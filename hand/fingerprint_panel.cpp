@@ -52,9 +52,7 @@ PicturePanel* makeHand(QWidget* container, const QString& name, bool female, std
 }  // namespace
 
 FingerprintPanel::FingerprintPanel(QWidget* container, 主視窗* window)
-    : PicturePanel(container, QStringLiteral("指紋分析窗"), -1, {420, 1320, 9975, 3825}), window_(window) {
-  setBackColor(palette::kPanelYellow);
-  hide();
+    : HandTab(container, window, QStringLiteral("指紋分析窗"), {420, 1320, 9975, 3825}, false) {
   connect(this, &Control::MouseMove, this, &FingerprintPanel::指紋分析窗_MouseMove);
 
   // The rule between the mode labels and the pictures.

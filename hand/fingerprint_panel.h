@@ -8,15 +8,13 @@
 // thumb is ever empty: at start and after each switch into its hand's mode, its Tag kept but not shown.
 #include <array>
 
+#include "hand/hand_tab.h"
 #include "platform/image.h"
 #include "platform/label.h"
-#include "platform/picture_panel.h"
 
 namespace tk {
 
-class 主視窗;
-
-class FingerprintPanel : public PicturePanel {
+class FingerprintPanel : public HandTab {
   Q_OBJECT
 
  public:
@@ -63,8 +61,6 @@ class FingerprintPanel : public PicturePanel {
   // The finger toggle of either hand: the two behave alike, each with its own fingers and stores.
   void 切換指紋(const std::array<Image*, 6>& 指選項, const std::array<Image*, 6>& 圓圖,
                 const std::array<Image*, 6>& 流圖, int index);
-
-  主視窗* window_;
 };
 
 }  // namespace tk

@@ -16,10 +16,6 @@ class HandShapePanel;
 class NailPanel;
 class FingerprintPanel;
 
-// The line pitch of the summary under the drawing of the hand-shape and nail tabs: the Kai face's own spacing
-// would carry its second line past the foot of the tab.
-inline constexpr int kSummaryPitch = 22;
-
 class HandPanel : public PicturePanel {
   Q_OBJECT
 

@@ -2,18 +2,13 @@
 
 #include "app/main_window.h"
 #include "hand/hand_explanation_panel.h"
-#include "hand/hand_panel.h"
 #include "hand/tables/hand_shape_table.h"
 #include "platform/builders.h"
 
 namespace tk {
 
 HandShapePanel::HandShapePanel(QWidget* container, 主視窗* window)
-    : PicturePanel(container, QStringLiteral("手形分析窗"), -1, {150, 1320, 10515, 3570}), window_(window) {
-  setBackColor(palette::kPanelYellow);
-  // The drawing is the panel's own picture, not a control: over it the pointer is over the panel's surface.
-  setPicture(objectName());
-  hide();
+    : HandTab(container, window, QStringLiteral("手形分析窗"), {150, 1320, 10515, 3570}, true) {
   connect(this, &Control::MouseMove, this, &HandShapePanel::手形分析窗_MouseMove);
 
   // One over each drawn hand, leaving strips of the panel's surface between them.

@@ -5,15 +5,13 @@
 // panel's own surface, between and below the hands, empties both.
 #include <array>
 
+#include "hand/hand_tab.h"
 #include "platform/image.h"
 #include "platform/label.h"
-#include "platform/picture_panel.h"
 
 namespace tk {
 
-class 主視窗;
-
-class HandShapePanel : public PicturePanel {
+class HandShapePanel : public HandTab {
   Q_OBJECT
 
  public:
@@ -26,8 +24,6 @@ class HandShapePanel : public PicturePanel {
  private:
   void 手形分析窗_MouseMove();
   void 手形選擇_MouseMove(int index);
-
-  主視窗* window_;
 };
 
 }  // namespace tk

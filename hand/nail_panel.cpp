@@ -2,18 +2,13 @@
 
 #include "app/main_window.h"
 #include "hand/hand_explanation_panel.h"
-#include "hand/hand_panel.h"
 #include "hand/tables/nail_type_table.h"
 #include "platform/builders.h"
 
 namespace tk {
 
 NailPanel::NailPanel(QWidget* container, 主視窗* window)
-    : PicturePanel(container, QStringLiteral("指甲分析窗"), -1, {150, 1320, 10515, 3585}), window_(window) {
-  setBackColor(palette::kPanelYellow);
-  // The drawing is the panel's own picture, not a control: over it the pointer is over the panel's surface.
-  setPicture(objectName());
-  hide();
+    : HandTab(container, window, QStringLiteral("指甲分析窗"), {150, 1320, 10515, 3585}, true) {
   connect(this, &Control::MouseMove, this, &NailPanel::指甲分析窗_MouseMove);
 
   // The dividers of the drawing's columns and the rule under them, where the drawing has them too.

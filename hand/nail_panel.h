@@ -5,15 +5,13 @@
 // general text on nails; the pointer on the panel's own surface empties the summary.
 #include <array>
 
+#include "hand/hand_tab.h"
 #include "platform/image.h"
 #include "platform/label.h"
-#include "platform/picture_panel.h"
 
 namespace tk {
 
-class 主視窗;
-
-class NailPanel : public PicturePanel {
+class NailPanel : public HandTab {
   Q_OBJECT
 
  public:
@@ -26,8 +24,6 @@ class NailPanel : public PicturePanel {
  private:
   void 指甲分析窗_MouseMove();
   void 指甲選擇_MouseMove(int index);
-
-  主視窗* window_;
 };
 
 }  // namespace tk

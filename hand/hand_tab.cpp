@@ -1,0 +1,14 @@
+#include "hand/hand_tab.h"
+
+#include "pictures/palette.h"
+
+namespace tk {
+
+HandTab::HandTab(QWidget* section, 主視窗* window, const QString& name, const Place& place, bool drawing)
+    : PicturePanel(section, name, -1, place), window_(window) {
+  setBackColor(palette::kPanelYellow);
+  if (drawing) setPicture(objectName());
+  hide();
+}
+
+}  // namespace tk
