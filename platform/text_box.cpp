@@ -163,7 +163,7 @@ void TextBox::setText(const QString& text) {
   // assignment's handlers have moved the focus.
   if (TextBox* composing = composingBox()) composing->cancelComposition();
   unheldCharacter_ = 0;
-  // QLineEdit raises textChanged only for a different text, which gives the design's rule for Change.
+  // QLineEdit raises textChanged only for a different text: Change comes for a different text alone.
   QLineEdit::setText(firstCharacters(cp950::heldText(text), maxChars_));
 }
 
