@@ -91,7 +91,7 @@ void ComboBox::showPopup() {
 
 void ComboBox::hideEvent(QHideEvent* event) {
   hidePopup();
-  detail::giveUpFocusWhenHidden(this);
+  detail::giveUpFocusWhenHidden(this, event);
   QComboBox::hideEvent(event);
 }
 

@@ -416,7 +416,7 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
 
 void TextBox::hideEvent(QHideEvent* event) {
   if (composingBox() == this) cancelComposition();
-  detail::giveUpFocusWhenHidden(this);
+  detail::giveUpFocusWhenHidden(this, event);
   QLineEdit::hideEvent(event);
 }
 
@@ -582,7 +582,7 @@ MultiLineTextBox::MultiLineTextBox(QWidget* container, const QString& name, int 
 }
 
 void MultiLineTextBox::hideEvent(QHideEvent* event) {
-  detail::giveUpFocusWhenHidden(this);
+  detail::giveUpFocusWhenHidden(this, event);
   QPlainTextEdit::hideEvent(event);
 }
 

@@ -46,7 +46,8 @@ void placeInTwips(QWidget* control, double left, double top, double width, doubl
   }
 }
 
-void giveUpFocusWhenHidden(QWidget* control) {
+void giveUpFocusWhenHidden(QWidget* control, const QHideEvent* event) {
+  if (event->spontaneous()) return;
   QWidget* focus = QApplication::focusWidget();
   if (!focus || (focus != control && !control->isAncestorOf(focus))) return;
   // A composition still pending belongs to what is hidden; Qt would commit it into the control as it lets go.

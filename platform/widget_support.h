@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the control kinds of this folder; not part of the interface the windows use.
+#include <QHideEvent>
 #include <QWidget>
 
 namespace tk::detail {
@@ -17,7 +18,7 @@ void placeInTwips(QWidget* control, double left, double top, double width, doubl
 // Called from the hideEvent of a control that takes keys (hidden itself, or with a panel that holds it): the focus,
 // when the control or a part of it has it, goes nowhere, and a pending composition is dropped. Qt would keep the
 // focus on a hidden widget when nothing else in the window takes it, and the keys would go on editing a control the
-// user cannot see.
-void giveUpFocusWhenHidden(QWidget* control);
+// user cannot see. A hide by the window system (the window minimised) keeps the focus for when it comes back.
+void giveUpFocusWhenHidden(QWidget* control, const QHideEvent* event);
 
 }  // namespace tk::detail
