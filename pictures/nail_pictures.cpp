@@ -225,8 +225,7 @@ QImage drawNails(QSize size) {
   QImage image = blankImage(size, palette::kPanelYellow);
   QPainter painter(&image);
   prepare(painter);
-  const double scale = size.width() / double(kDrawingSize.width());
-  painter.scale(scale, size.height() / double(kDrawingSize.height()));
+  scaleToCanvas(painter, size, kDrawingSize);
   const double pen = 1;
 
   painter.fillRect(QRectF(0, 0, kDrawingSize.width(), kRuleY), Qt::white);

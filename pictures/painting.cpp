@@ -26,6 +26,10 @@ void prepare(QPainter& painter) {
   painter.setRenderHint(QPainter::TextAntialiasing);
 }
 
+void scaleToCanvas(QPainter& painter, QSize pictureSize, QSize canvas) {
+  painter.scale(pictureSize.width() / double(canvas.width()), pictureSize.height() / double(canvas.height()));
+}
+
 void drawPixelFrame(QPainter& painter, const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
   painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), topLeft);
   painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), topLeft);

@@ -41,6 +41,10 @@ class DrawingRatio {
 // A painter on the image with antialiasing for shapes and text.
 void prepare(QPainter& painter);
 
+// Scales the painter so that a drawing laid out in pixels of its own, on a canvas of the given size, fills the
+// picture's size (the drawings of the hand-shape and nail tabs, which stretch to their panels).
+void scaleToCanvas(QPainter& painter, QSize pictureSize, QSize canvas);
+
 // A frame of one pixel on the box's own edge pixels (QRect's left to right and top to bottom): its top and left
 // edges in one colour, its bottom and right ones, which overlap them at two corners, in another. Filled rather than
 // stroked: an aliased one-pixel pen falls half a pixel off the design's pixels when the painter scales for a
