@@ -14,6 +14,14 @@ QStringList picturesOf(const ThreeTalentPanel* p) {
   return {p->吉凶狀況->Picture(), p->三才A[1]->Picture(), p->三才A[2]->Picture(), p->三才A[3]->Picture()};
 }
 
+const QStringList k唐楊{QStringLiteral("1"), QStringLiteral("唐"), QStringLiteral("楊"), QStringLiteral("1")};
+
+// A character typed as the user types it: a click into the box through the window, then the key.
+void retype(JudgmentSection& s, int box, const QString& character) {
+  s.click(s.panel->字[box]);
+  QTest::sendKeyEvent(QTest::Click, s.panel->字[box], Qt::Key_unknown, character, {});
+}
+
 // The elements as name entry leaves them, then the button's Click.
 void judge(JudgmentSection& s, const QString& 天, const QString& 人, const QString& 地) {
   s.panel->天三才->setCaption(天);
@@ -122,18 +130,14 @@ class ThreeTalentTest : public QObject {
   // The user corrects a character and clicks the ringed button again: the reading is the corrected name's.
   void ringedButtonJudgesTheCorrectedName() {
     JudgmentSection s;
-    QVERIFY(s.openWithName({QStringLiteral("1"), QStringLiteral("唐"), QStringLiteral("楊"), QStringLiteral("1")}));
+    QVERIFY(s.openJudgment(k唐楊, s.panel->三才之判斷, s.threeTalent));
     ThreeTalentPanel* p = s.threeTalent;
-    s.click(s.panel->三才之判斷);
     QCOMPARE(picturesOf(p), QStringList({"半吉圖", "木圖", "火圖", "火圖"}));
     QVERIFY(s.panel->查詢外框->isVisible());
 
-    s.click(s.panel->字[1]);
-    QTest::sendKeyEvent(QTest::Click, s.panel->字[1], Qt::Key_unknown, QStringLiteral("千"), {});
-    s.click(s.panel->字[3]);
-    QTest::sendKeyEvent(QTest::Click, s.panel->字[3], Qt::Key_unknown, QStringLiteral("唐"), {});
-    s.click(s.panel->字[2]);
-    QTest::sendKeyEvent(QTest::Click, s.panel->字[2], Qt::Key_unknown, QStringLiteral("文"), {});
+    retype(s, 1, QStringLiteral("千"));
+    retype(s, 3, QStringLiteral("唐"));
+    retype(s, 2, QStringLiteral("文"));
     QCOMPARE(s.panel->天三才->Caption() + s.panel->人三才->Caption() + s.panel->地三才->Caption(),
              QStringLiteral("火金火"));
     s.click(s.panel->三才之判斷);
@@ -144,9 +148,8 @@ class ThreeTalentTest : public QObject {
   // stands: after a reset of the name there is none to judge.
   void readingStaysUntilTheNextClick() {
     JudgmentSection s;
-    QVERIFY(s.openWithName({QStringLiteral("1"), QStringLiteral("唐"), QStringLiteral("楊"), QStringLiteral("1")}));
+    QVERIFY(s.openJudgment(k唐楊, s.panel->三才之判斷, s.threeTalent));
     ThreeTalentPanel* p = s.threeTalent;
-    s.click(s.panel->三才之判斷);
     QCOMPARE(picturesOf(p), QStringList({"半吉圖", "木圖", "火圖", "火圖"}));
     const QImage reading = p->grab().toImage();
 
