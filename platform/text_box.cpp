@@ -586,6 +586,15 @@ void MultiLineTextBox::hideEvent(QHideEvent* event) {
   QPlainTextEdit::hideEvent(event);
 }
 
+bool MultiLineTextBox::canInsertFromMimeData(const QMimeData* source) const { return source && source->hasText(); }
+
+void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {
+  // Qt's own insertion reads the first of the data's formats before it looks at them: the X clipboard with no owner
+  // hands out data without any, and the paste would end the program. The plain text is all this box takes.
+  if (!source || !source->hasText() || isReadOnly()) return;
+  insertPlainText(source->text());
+}
+
 QString MultiLineTextBox::Text() const {
   QString text = toPlainText();
   text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));

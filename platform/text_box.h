@@ -125,7 +125,9 @@ class TextBox : public QLineEdit, public DesignControl {
   QList<QInputMethodEvent::Attribute> compositionFormats_;
 };
 
-// A multi-line text box with a vertical scroll bar; its Text holds lines joined by CR LF.
+// A multi-line text box with a vertical scroll bar; its Text holds lines joined by CR LF. A paste (Ctrl+V,
+// Shift+Insert, the middle button, the context menu) and a drop insert the plain text of what they bring, and
+// nothing when it holds no text.
 class MultiLineTextBox : public QPlainTextEdit, public DesignControl {
   Q_OBJECT
   Q_PROPERTY(QString Tag READ Tag WRITE setTag)
@@ -147,6 +149,8 @@ class MultiLineTextBox : public QPlainTextEdit, public DesignControl {
 
  protected:
   void hideEvent(QHideEvent* event) override;
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
   QString shownText_;  // the text last announced by Change

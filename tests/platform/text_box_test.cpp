@@ -316,6 +316,48 @@ class TextBoxTest : public QObject {
     QCOMPARE(windowMove.count(), 1);
   }
 
+  // The X clipboard with no owner hands out data without formats: a paste or a drop of it inserts nothing, and the
+  // program goes on; text is inserted as plain text.
+  void multiLinePasteTakesOnlyText_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("withText");
+    for (const char* route : {"Ctrl+V", "Shift+Insert", "drop"}) {
+      QTest::addRow("%s, no formats", route) << QString::fromLatin1(route) << false;
+      QTest::addRow("%s, text", route) << QString::fromLatin1(route) << true;
+    }
+  }
+  void multiLinePasteTakesOnlyText() {
+    QFETCH(QString, route);
+    QFETCH(bool, withText);
+    TypingScene s;
+    auto* lines = new MultiLineTextBox(&s.window, QStringLiteral("指甲解說"), -1, {});
+    lines->setGeometry(150, 20, 120, 80);
+    lines->setText(QStringLiteral("指甲"));
+    lines->show();
+    lines->setFocus();
+    lines->moveCursor(QTextCursor::End);
+    auto* data = new QMimeData;
+    if (withText) data->setText(QStringLiteral("粉紅\r\n"));
+    const QString after = withText ? QStringLiteral("指甲粉紅\r\n") : QStringLiteral("指甲");
+
+    if (route == QStringLiteral("drop")) {
+      QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, {});
+      QApplication::sendEvent(lines->viewport(), &enter);
+      QCOMPARE(enter.isAccepted(), withText);
+      QDropEvent drop(QPointF(110, 70), Qt::CopyAction, data, Qt::LeftButton, {});
+      QApplication::sendEvent(lines->viewport(), &drop);
+      delete data;
+    } else {
+      QGuiApplication::clipboard()->setMimeData(data);
+      if (route == QStringLiteral("Ctrl+V")) {
+        QTest::keyClick(lines, Qt::Key_V, Qt::ControlModifier);
+      } else {
+        QTest::keyClick(lines, Qt::Key_Insert, Qt::ShiftModifier);
+      }
+    }
+    QCOMPARE(lines->Text(), after);
+  }
+
   void borderlessBoxShowsItsContainer() {
     const QColor back(255, 250, 177);
     PicturePanel panel(nullptr, QStringLiteral("姓名分析"), -1, {});
