@@ -212,12 +212,14 @@ void TextBox::commitText(const QString& text) {
   int room = box->commitRoom();
   for (char32_t codePoint : text.toUcs4()) {
     if (room == 0) break;
-    QPointer<QWidget> focusBefore = QApplication::focusWidget();
+    // The window's focus, not the application's: a commit can come while the window is not active (minimised),
+    // and a focus moved then is the window's alone until it is active again.
+    QPointer<QWidget> focusBefore = box->window()->focusWidget();
     const bool keysActed = box->controlKeysAct_;
     box->controlKeysAct_ = false;
     const bool passed = box->feedCharacter(codePoint);
     box->controlKeysAct_ = keysActed;
-    QWidget* focusNow = QApplication::focusWidget();
+    QWidget* focusNow = box->window()->focusWidget();
     if (focusNow == focusBefore) {
       // A character that the key filter discarded took no room.
       if (passed && takesRoom(codePoint)) --room;
@@ -415,7 +417,15 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void TextBox::hideEvent(QHideEvent* event) {
-  if (composingBox() == this) cancelComposition();
+  // Hidden by the program, the box drops what was being composed in it. Hidden by the window system (the window
+  // minimised), it enters it, as when another window takes the focus: the user has not left the box.
+  if (composingBox() == this) {
+    if (event->spontaneous()) {
+      endComposition();
+    } else {
+      cancelComposition();
+    }
+  }
   detail::giveUpFocusWhenHidden(this, event);
   QLineEdit::hideEvent(event);
 }

@@ -162,6 +162,41 @@ class NamesTypingTest : public QObject {
     QVERIFY(s.system.messageBox.messages.isEmpty());
   }
 
+  void compositionAtAMinimise_data() {
+    QTest::addColumn<QString>("composition");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("a whole name") << "陳大文" << QStringList{"1", "陳", "大", "文"} << "字(3)";
+    QTest::newRow("a spelled syllable") << "ㄔㄣˊ" << QStringList{"1", "王", "明", "1"} << "字(1)";
+  }
+
+  // Minimising the window is not leaving the box: the characters composed land in the boxes in turn, as when
+  // another window takes the focus, and the engine's late commit of them does not land a second time. Symbols of
+  // a syllable still being spelled are dropped.
+  void compositionAtAMinimise() {
+    QFETCH(QString, composition);
+    QFETCH(QStringList, after);
+    QFETCH(QString, focus);
+    NameSection s;
+    QVERIFY(s.open());
+    s.enterName({"1", "王", "明", "1"});
+    s.click(s.panel->字[1]);
+    compose(composition);
+    QCOMPARE(s.panel->字[1]->composition(), composition);
+
+    s.window->showMinimized();
+    QTRY_VERIFY(s.window->isMinimized());
+    commit(composition);
+    QCOMPARE(s.panel->字[1]->composition(), QString());
+    QCOMPARE(boxTexts(s.panel), after);
+    s.window->showNormal();
+    s.window->activateWindow();
+    QTRY_VERIFY(s.window->isActiveWindow());
+    QCOMPARE(focusName(), focus);
+    QCOMPARE(boxTexts(s.panel), after);
+    QVERIFY(s.system.messageBox.messages.isEmpty());
+  }
+
   void commitFillsTheBoxesInTurn_data() {
     QTest::addColumn<QString>("committed");
     QTest::addColumn<QStringList>("after");
