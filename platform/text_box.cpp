@@ -121,8 +121,12 @@ bool typingCommit = false;
 }  // namespace
 
 // While a box shows a composition, this watches the presses that reach the windows, before Qt moves the focus for
-// them: Qt's own commit on a focus change reaches the widget that takes the focus, not the box the composition was
-// typed in. A press that gives the focus to a widget commits the composition into its box first.
+// them or hands them to the control under the pointer: Qt's own commit on a focus change reaches the widget that
+// takes the focus, not the box the composition was typed in, and a press on a control that takes no focus (a
+// judgment button, a sex button, a picture) would leave the composition pending and act on the text before it.
+// So a press commits the characters composed into their box first, and the control pressed then acts on the text
+// the user sees (a save button that the commit enables takes the press). A syllable still spelled in Zhuyin
+// symbols is dropped when the press moves the focus, and otherwise stays, to be spelled on.
 class CompositionWatch : public QObject {
  public:
   static CompositionWatch& instance() {
@@ -145,7 +149,11 @@ class CompositionWatch : public QObject {
     TextBox* box = composingBox();
     if (!box) return false;
     const auto* press = static_cast<QMouseEvent*>(event);
-    if (widgetFocusedByPress(static_cast<QWindow*>(watched), press->position().toPoint())) box->endComposition();
+    if (widgetFocusedByPress(static_cast<QWindow*>(watched), press->position().toPoint())) {
+      box->endComposition();
+    } else if (!isSpelling(box->composition())) {
+      box->commitComposition();
+    }
     return false;
   }
 

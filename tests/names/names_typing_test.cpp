@@ -2,6 +2,8 @@
 // method, compositions pending while the user clicks elsewhere, and where the focus is after a sex click.
 #include <QtTest>
 
+#include "dictionary/record_file.h"
+#include "judgments/three_talent_panel.h"
 #include "name_section_fixture.h"
 
 using tk::NamePanel;
@@ -44,6 +46,12 @@ QStringList gridCaptions(const NamePanel* p) {
     captions << label->Caption();
   }
   return captions;
+}
+
+// What the three-talent panel shows: the verdict, the three elements and the reading.
+QStringList threeTalentReading(const tk::ThreeTalentPanel* p) {
+  return {p->吉凶狀況->Picture(), p->三才A[1]->Picture(), p->三才A[2]->Picture(), p->三才A[3]->Picture(),
+          p->三才解說->Caption()};
 }
 
 QString focusName() {
@@ -197,6 +205,48 @@ class NamesTypingTest : public QObject {
     QVERIFY(s.system.messageBox.messages.isEmpty());
   }
 
+  // A press on a control that takes no focus first enters the characters composed, and the control then acts on
+  // the name on screen: the judgment is the new name's, and the engine's late commit lands nowhere.
+  void pressOnAJudgmentButtonJudgesTheComposedName() {
+    NameSection s;
+    QVERIFY(s.open());
+    s.enterName({"1", "王", "明", "1"});
+    s.click(s.panel->三才之判斷);
+    s.click(s.panel->字[1]);
+    compose(QStringLiteral("林"));
+    s.click(s.panel->三才之判斷);
+    commit(QStringLiteral("林"));
+    QCOMPARE(boxTexts(s.panel), (QStringList{"1", "林", "明", "1"}));
+
+    NameSection fresh;
+    QVERIFY(fresh.open());
+    fresh.enterName({"1", "林", "明", "1"});
+    fresh.click(fresh.panel->三才之判斷);
+    QCOMPARE(threeTalentReading(s.window->三才分析窗), threeTalentReading(fresh.window->三才分析窗));
+    QVERIFY(threeTalentReading(s.window->三才分析窗) != threeTalentReading(NameSection().window->三才分析窗));
+  }
+
+  // The save button is disabled while the character is only composed: the press enters it, the button is enabled
+  // by that, and it takes the click and saves.
+  void pressOnTheDisabledSaveSavesTheComposedCharacter() {
+    NameSection s;
+    QVERIFY(s.open());
+    s.click(s.panel->新增功能);
+    s.panel->新筆劃->setText(QStringLiteral("8畫"));
+    emit s.panel->新筆劃->Click();
+    QCOMPARE(focusName(), QStringLiteral("新增字"));
+    compose(QStringLiteral("隹"));
+    QVERIFY(!s.panel->新增儲存->isEnabled());
+    s.click(s.panel->新增儲存);
+    commit(QStringLiteral("隹"));
+    QCOMPARE(s.window->字庫.lookup(QStringLiteral("隹")), std::optional<int>(12800));
+    QFile record(tk::自訂記錄檔路徑(s.system.services().programFolder));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    QCOMPARE(record.readAll(), QByteArray("\"\xAB\x41\",\"8\",\"\"\r\n"));
+    QCOMPARE(s.panel->新增字->Text(), QString());
+    QVERIFY(s.system.messageBox.messages.isEmpty());
+  }
+
   void commitFillsTheBoxesInTurn_data() {
     QTest::addColumn<QString>("committed");
     QTest::addColumn<QStringList>("after");
@@ -337,12 +387,12 @@ class NamesTypingTest : public QObject {
     // Before the focus moves, the composition is committed into the box it was typed in; the click then ends in
     // the box clicked, its text selected.
     QTest::newRow("a click into another box") << 1 << "click 字(3)" << QStringList{"1", "林", "明", "1"} << "字(3)";
-    // The sex click's reset cancels it: nothing of it lands in the new name.
+    // The press enters it, and the sex click's reset then empties the name: nothing of it lands in the new name.
     QTest::newRow("a sex click") << 2 << "sex click" << QStringList{"1", "", "", ""} << "字(1)";
-    // Hidden with the entry area, the box drops it; it must not land in the panel that takes the middle, not even
-    // once the user clicks into its box.
+    // The press on 新增文字 enters it into its own box first, as any press does; it must not land in the panel that
+    // takes the middle, not even once the user clicks into its box.
     QTest::newRow("the user's own characters")
-        << 1 << "own characters" << QStringList{"1", "王", "明", "1"} << "新增字";
+        << 1 << "own characters" << QStringList{"1", "林", "明", "1"} << "新增字";
     // Cancelled by the input method: the box is as it was, its character still selected.
     QTest::newRow("Escape") << 1 << "escape" << QStringList{"1", "王", "明", "1"} << "字(1)";
   }
