@@ -358,6 +358,8 @@ void TextBox::showComposition(const QInputMethodEvent& event) {
   composingBox() = this;
   CompositionWatch::instance().watch(true);
   update();
+  // The candidates follow the composition as it grows.
+  QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
 }
 
 void TextBox::clearComposition() {
@@ -370,6 +372,7 @@ void TextBox::clearComposition() {
   compositionFormats_.clear();
   compositionCursor_ = -1;
   update();
+  QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
 }
 
 void TextBox::endComposition() {
@@ -482,8 +485,17 @@ void TextBox::paintEvent(QPaintEvent* event) {
 
 namespace {
 
-// Where the laid-out composition begins: aligned as the box aligns its text while it fits; longer, the part at the
-// cursor shows, beginning with a whole character, the first one that leaves the cursor inside the box.
+// The end of what must show beside the cursor: the symbols of a syllable still being spelled after it, which the
+// user is typing and reads as one.
+int spelledEnd(const QString& shown, int cursor) {
+  int end = cursor;
+  while (end < shown.size() && isSpelling(shown.mid(end, 1))) ++end;
+  return end;
+}
+
+// Where the laid-out composition begins: aligned as the box aligns its text while it fits; longer, it scrolls by
+// whole characters, beginning with the first one that leaves the cursor and the syllable spelled after it inside
+// the box (the cursor alone when both cannot show together).
 double compositionLeft(const QTextLayout& layout, const QRect& area, int cursor, Qt::Alignment alignment) {
   const QTextLine line = layout.lineAt(0);
   const double width = line.naturalTextWidth();
@@ -493,21 +505,30 @@ double compositionLeft(const QTextLayout& layout, const QRect& area, int cursor,
     if (alignment & Qt::AlignRight) x += area.width() - width;
     return x;
   }
-  const double cursorX = line.cursorToX(cursor);
+  const double room = area.width() - 2;
+  const int end = spelledEnd(layout.text(), cursor);
+  const double endX =
+      line.cursorToX(end) - line.cursorToX(cursor) <= room ? line.cursorToX(end) : line.cursorToX(cursor);
   int first = 0;
-  while (first < cursor && cursorX - line.cursorToX(first) > area.width() - 2) first = layout.nextCursorPosition(first);
+  while (first < cursor && endX - line.cursorToX(first) > room) first = layout.nextCursorPosition(first);
   return x - line.cursorToX(first);
 }
 
 }  // namespace
 
-void TextBox::paintComposition() {
-  QPainter painter(this);
+// The composition as the box draws it: the text the box will hold once it is committed, laid out in the face it is
+// drawn in, placed in the box, and the input method's cursor in it.
+struct TextBox::CompositionView {
+  QRect area;
+  QTextLayout layout;
+  QPointF origin;
+  int cursor = 0;
+};
+
+void TextBox::layOutComposition(CompositionView& view) const {
   QStyleOptionFrame panel;
   initStyleOption(&panel);
-  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-  const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
-  painter.setClipRect(area);
+  view.area = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
 
   // What the box will hold once the composition is committed: its text with the selection replaced by it; in a box
   // of one character, the composition alone.
@@ -526,7 +547,7 @@ void TextBox::paintComposition() {
   // so that the symbols of a syllable read together.
   QFont face = font();
   const int ownPixels = QFontInfo(face).pixelSize();
-  const int fitPixels = static_cast<int>(area.width() / 3.2);
+  const int fitPixels = static_cast<int>(view.area.width() / 3.2);
   if (fitPixels < ownPixels) face.setPixelSize(std::max(8, fitPixels));
 
   QTextCharFormat underlined;
@@ -538,20 +559,46 @@ void TextBox::paintComposition() {
     formats.append({at + attribute.start, attribute.length, format});
   }
 
-  QTextLayout layout(shown, face);
-  layout.setFormats(formats);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
+  view.layout.setText(shown);
+  view.layout.setFont(face);
+  view.layout.setFormats(formats);
+  view.layout.beginLayout();
+  QTextLine line = view.layout.createLine();
   line.setLineWidth(1e6);
-  layout.endLayout();
+  view.layout.endLayout();
 
-  const int cursor = at + (compositionCursor_ >= 0 ? std::min<int>(compositionCursor_, composition_.size())
-                                                   : static_cast<int>(composition_.size()));
-  const double x = compositionLeft(layout, area, cursor, alignment());
-  const double y = area.top() + (area.height() - line.height()) / 2;
+  view.cursor = at + (compositionCursor_ >= 0 ? std::min<int>(compositionCursor_, composition_.size())
+                                              : static_cast<int>(composition_.size()));
+  const double x = compositionLeft(view.layout, view.area, view.cursor, alignment());
+  const double y = view.area.top() + (view.area.height() - line.height()) / 2;
+  view.origin = QPointF(std::round(x), std::round(y));
+}
+
+void TextBox::paintComposition() {
+  QPainter painter(this);
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+  CompositionView view;
+  layOutComposition(view);
+  painter.setClipRect(view.area);
   painter.setPen(palette().color(QPalette::Text));
-  layout.draw(&painter, QPointF(std::round(x), std::round(y)));
-  if (compositionCursor_ >= 0 && hasFocus()) layout.drawCursor(&painter, QPointF(std::round(x), std::round(y)), cursor);
+  view.layout.draw(&painter, view.origin);
+  if (compositionCursor_ >= 0 && hasFocus()) view.layout.drawCursor(&painter, view.origin, view.cursor);
+}
+
+QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+  // The input method opens its candidates under the cursor: the composition's, where the box draws it, not the
+  // cursor of the text the composition stands in for.
+  if (!composition_.isEmpty() && (query == Qt::ImCursorRectangle || query == Qt::ImAnchorRectangle)) {
+    CompositionView view;
+    layOutComposition(view);
+    const QTextLine line = view.layout.lineAt(0);
+    const int x =
+        std::clamp(qRound(view.origin.x() + line.cursorToX(view.cursor)), view.area.left(), view.area.right());
+    return QRect(x, qRound(view.origin.y()), 1, qRound(line.height()));
+  }
+  return QLineEdit::inputMethodQuery(query);
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {

@@ -68,6 +68,9 @@ class TextBox : public QLineEdit, public DesignControl {
   // The composition shown in the box, empty when none is pending.
   QString composition() const { return composition_; }
 
+  // While a composition is shown, the cursor rectangle is the composition's cursor where the box draws it.
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
   // The character that the box holds as "?", when the user typed one that code page 950 cannot hold; 0 otherwise.
   char32_t unheldCharacter() const { return unheldCharacter_; }
 
@@ -108,6 +111,8 @@ class TextBox : public QLineEdit, public DesignControl {
   void commitComposition();
   // Ends the pending composition without a trace.
   void cancelComposition();
+  struct CompositionView;
+  void layOutComposition(CompositionView& view) const;
   void paintComposition();
 
   int maxChars_ = 0;

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include "platform/codepage950.h"
@@ -40,6 +42,44 @@ struct TypingScene {
   }
   void type(const QString& text, Qt::Key key = Qt::Key_unknown, Qt::KeyboardModifiers modifiers = {}) {
     QTest::sendKeyEvent(QTest::Click, box, key, text, modifiers);
+  }
+};
+
+// A name box as the name section makes it: one character, borderless and centred, in a face of 64 pixels, with
+// the focus.
+struct NameBoxScene : TypingScene {
+  NameBoxScene() {
+    box->setGeometry(20, 20, 65, 62);
+    QFont face = box->font();
+    face.setPixelSize(64);
+    box->setFont(face);
+    box->setMaxChars(1);
+    box->setBorderless(true);
+  }
+  void compose(const QString& text, int cursor) {
+    QInputMethodEvent event(text, {{QInputMethodEvent::Cursor, cursor, 1, {}}});
+    QApplication::sendEvent(box, &event);
+  }
+  // Where the box draws its text.
+  QRect area() const {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth = 0;
+    return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+  }
+  // The first and last columns of the box that hold dark pixels: the drawn text and its cursor.
+  std::pair<int, int> inkColumns() const {
+    const QImage shot = box->grab().toImage();
+    int left = shot.width(), right = -1;
+    for (int x = 0; x < shot.width(); ++x) {
+      int dark = 0;
+      for (int y = 0; y < shot.height(); ++y) dark += qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+      if (dark == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    return {left, right};
   }
 };
 
@@ -285,6 +325,42 @@ class TextBoxTest : public QObject {
     QApplication::sendEvent(s.box, &drop);
     QCOMPARE(s.codes, QList<qint16>({k王, 32, 49, k張}));
     QCOMPARE(s.box->Text(), QStringLiteral("王張"));
+  }
+
+  // The input method opens its candidates under the cursor the box reports: the composition's cursor where the box
+  // draws it, the same whether the box holds a character or not, and following the composition as it grows.
+  void compositionCursorIsWhereTheCompositionIsDrawn() {
+    QList<int> cursorAt;
+    for (const QString& held : {QString(), QStringLiteral("陳")}) {
+      NameBoxScene s;
+      s.box->setText(held);
+      for (const QString& composition : {QStringLiteral("林"), QStringLiteral("林大")}) {
+        s.compose(composition, static_cast<int>(composition.size()));
+        const QRect cursor = s.box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const auto [left, right] = s.inkColumns();
+        QVERIFY2(std::abs(cursor.x() - right) <= 3,
+                 qPrintable(QStringLiteral("%1 in \"%2\": cursor at %3, ink ends at %4")
+                                .arg(composition, held)
+                                .arg(cursor.x())
+                                .arg(right)));
+        QVERIFY(cursor.height() > 0 && s.box->rect().contains(cursor));
+        cursorAt << cursor.x();
+      }
+    }
+    QVERIFY(cursorAt[1] > cursorAt[0]);
+    QCOMPARE(cursorAt.mid(2), cursorAt.mid(0, 2));
+  }
+
+  // A syllable being spelled after the cursor (晨大ㄨㄣ, the cursor before ㄨㄣ) shows whole: the composition
+  // scrolls so that its last symbol is not cut at the box's edge.
+  void spelledSymbolsAfterTheCursorShowWhole() {
+    NameBoxScene s;
+    s.box->setText(QStringLiteral("陳"));
+    s.compose(QStringLiteral("晨大ㄨㄣ"), 2);
+    const auto [left, right] = s.inkColumns();
+    QVERIFY2(right < s.area().right() - 1,
+             qPrintable(QStringLiteral("ink up to %1 of %2").arg(right).arg(s.area().right())));
+    QVERIFY(left >= s.area().left());
   }
 
   void focusRaisesGotFocus() {
