@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "names/name_panel.h"
 #include "names/tables/grids.h"
+#include "names/tables/name_characters.h"
 #include "platform/builders.h"
 #include "platform/simplified_form.h"
 
@@ -213,7 +214,10 @@ void NamePanel::writeGrids() {
 void NamePanel::字_KeyPress(int index, qint16& keyAscii) {
   // "1" and Ctrl+A put the 佔位字 into the box; the box's Change runs before the key is discarded.
   if (keyAscii == 49 || keyAscii == 1) 字[index]->setText(佔位字);
-  const bool passes = keyAscii <= 0 || keyAscii == 8 || keyAscii == 9 || keyAscii == 13 || keyAscii == 27;
+  // Of the double-byte keys only the characters a name can hold: an input method's full-width punctuation,
+  // letters, digits and spaces are refused as their half-width forms are.
+  const bool character = keyAscii < 0 && isNameCharacter(字[index]->keyCharacter());
+  const bool passes = character || keyAscii == 0 || keyAscii == 8 || keyAscii == 9 || keyAscii == 13 || keyAscii == 27;
   if (!passes) keyAscii = 0;
 }
 

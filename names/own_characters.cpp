@@ -5,6 +5,7 @@
 #include "dictionary/record_file.h"
 #include "names/name_panel.h"
 #include "names/tables/grids.h"
+#include "names/tables/name_characters.h"
 #include "platform/builders.h"
 
 namespace tk {
@@ -91,8 +92,10 @@ void NamePanel::新增字_Change() {
 }
 
 void NamePanel::新增字_KeyPress(qint16& keyAscii) {
-  // Only double-byte characters reach the box (they come with negative codes), and the editing keys.
-  const bool passes = keyAscii <= 0 || keyAscii == 13 || keyAscii == 8 || keyAscii == 9 || keyAscii == 27;
+  // Only characters a name can hold reach the box (they come with negative codes, as every double-byte key does),
+  // and the editing keys.
+  const bool character = keyAscii < 0 && isNameCharacter(新增字->keyCharacter());
+  const bool passes = character || keyAscii == 0 || keyAscii == 13 || keyAscii == 8 || keyAscii == 9 || keyAscii == 27;
   if (!passes) keyAscii = 0;
 }
 

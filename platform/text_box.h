@@ -5,7 +5,8 @@
 // Every character that reaches a single-line box by the user's hand (typed, committed by an input method, pasted
 // by Shift+Insert or the context menu, dropped) goes through KeyPress first, one character at a time, with its
 // signed 16-bit code page 950 code (cp950::keyCode; a character outside code page 950 comes with cp950::kNoCode,
-// negative as a double-byte code is); a handler may set the code to 0 to discard it. Keys without a character
+// negative as a double-byte code is); a handler may set the code to 0 to discard it, and can tell which character
+// the code stands for by keyCharacter. Keys without a character
 // (Delete, arrows, Home, End) do not go through KeyPress. Control keys come with their codes (Backspace 8, Tab 9,
 // Enter 13, Escape 27, Ctrl+A 1, Ctrl+V 22, …); a control key that passes does what the box does with it
 // (Backspace deletes), the others do nothing.
@@ -71,6 +72,10 @@ class TextBox : public QLineEdit, public DesignControl {
   // While a composition is shown, the cursor rectangle is the composition's cursor where the box draws it.
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+  // While KeyPress is raised for a character, the character the key code stands for, also one that code page 950
+  // cannot hold (its code is cp950::kNoCode); 0 outside KeyPress.
+  char32_t keyCharacter() const { return keyCharacter_; }
+
   // The character that the box holds as "?", when the user typed one that code page 950 cannot hold; 0 otherwise.
   char32_t unheldCharacter() const { return unheldCharacter_; }
 
@@ -116,6 +121,7 @@ class TextBox : public QLineEdit, public DesignControl {
   void paintComposition();
 
   int maxChars_ = 0;
+  char32_t keyCharacter_ = 0;
   char32_t unheldCharacter_ = 0;
   // False while a text is fed in (paste, drop, commit): its control characters are no keys, so a pasted Ctrl+V
   // character cannot paste again, nor a pasted Ctrl+A select.

@@ -124,6 +124,11 @@ class NamesEntryTest : public QObject {
                                    << "\x1b"
                                    << "張";
     QTest::newRow("outside code page 950") << "" << QString::fromUcs4(U"\U00020000", 1) << "?";
+    // An input method's full-width forms and symbols are no characters of a name, as their half-width forms are
+    // not; nor is a letter outside code page 950.
+    for (const char* form : {"，", "。", "、", "「", "１", "Ａ", "\u3000", "ㄅ", "é"}) {
+      QTest::addRow("full-width or symbol %s", form) << "張" << QString::fromUtf8(form) << "張";
+    }
   }
 
   void keyFilter() {
@@ -144,7 +149,7 @@ class NamesEntryTest : public QObject {
     s.enterName({"1"});
     TextBox* box = s.panel->字[1];
 
-    QGuiApplication::clipboard()->setText(QStringLiteral("a5, 林"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("a5, １，「林」"));
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(box->Text(), QStringLiteral("林"));
@@ -153,7 +158,7 @@ class NamesEntryTest : public QObject {
     TextBox* next = s.panel->字[2];
     next->setFocus();
     QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("x张"));
+    commit.setCommitString(QStringLiteral("x。　张"));
     QApplication::sendEvent(next, &commit);
     QCOMPARE(next->Text(), QStringLiteral("?"));
     QCOMPARE(s.system.messageBox.messages.size(), 1);

@@ -153,8 +153,12 @@ class NamesOwnCharactersTest : public QObject {
     for (const char* key : {"1", "a", " ", ",", "\""}) QTest::addRow("key %s", key) << "key" << key << "";
     QTest::newRow("key 隹") << "key" << k隹 << k隹;
     QTest::newRow("key outside code page 950") << "key" << kOutside << "?";
-    QTest::newRow("paste") << "paste" << QStringLiteral("a,1 \"隹") << k隹;
-    QTest::newRow("input method") << "input method" << QStringLiteral("1,隹") << k隹;
+    // An input method's full-width forms and symbols would be saved as characters: they are refused.
+    for (const char* form : {"，", "。", "「", "１", "Ａ", "\u3000", "ㄅ"}) {
+      QTest::addRow("key %s", form) << "key" << QString::fromUtf8(form) << "";
+    }
+    QTest::newRow("paste") << "paste" << QStringLiteral("a,1 \"，１隹") << k隹;
+    QTest::newRow("input method") << "input method" << QStringLiteral("1,「隹」") << k隹;
   }
 
   void keyFilter() {
