@@ -196,10 +196,9 @@ void TextBox::typeCharacter(char32_t codePoint) { feedCharacter(codePoint); }
 
 bool TextBox::feedCharacter(char32_t codePoint) {
   qint16 code = cp950::keyCode(codePoint);
-  const char32_t outer = keyCharacter_;
   keyCharacter_ = codePoint;
   emit KeyPress(code);
-  keyCharacter_ = outer;
+  keyCharacter_ = 0;
   if (code == 0) return false;
   applyKey(code, codePoint);
   return true;
