@@ -160,6 +160,15 @@ bool writeAll(FileLayer& files, int fd, const QByteArray& bytes) {
   return true;
 }
 
+// A signal during the sync says nothing of the disk: it is tried again, as an interrupted write is.
+bool syncFile(FileLayer& files, int fd) {
+  int result = 0;
+  do {
+    result = files.fsync(fd);
+  } while (result < 0 && errno == EINTR);
+  return result == 0;
+}
+
 // Cuts the open file back to its size before the save, so that a failed save leaves none of its bytes behind: a
 // half record would be a row without strokes at the next start and would make the character a duplicate.
 void cutBack(FileLayer& files, int fd, off_t size) {
@@ -167,7 +176,7 @@ void cutBack(FileLayer& files, int fd, off_t size) {
   do {
     result = files.ftruncate(fd, size);
   } while (result < 0 && errno == EINTR);
-  if (result == 0) files.fsync(fd);
+  if (result == 0) syncFile(files, fd);
 }
 
 }  // namespace
@@ -266,7 +275,7 @@ RecordWriteResult 寫入自訂記錄(const QString& 程式資料夾, const Chara
     return RecordWriteResult::FileError;
   }
   // On the disk before the save is reported done; until then a failure takes every byte of it back out.
-  if (!writeAll(files, fd, bytes) || files.fsync(fd) != 0) {
+  if (!writeAll(files, fd, bytes) || !syncFile(files, fd)) {
     cutBack(files, fd, before.st_size);
     files.close(fd);
     return RecordWriteResult::FileError;

@@ -61,8 +61,8 @@ void expectRow(const CharacterRow& have, const CharacterRow& want) {
 }
 
 // The system's files, watched: reads are counted, can be handed out in small pieces, and can break off; a disk
-// can fill part-way through a write, a sync or a close can fail, and reading can be refused as for a write-only
-// file (the tests may run as root, whom the file's mode does not stop).
+// can fill part-way through a write, a sync or a close can fail, a sync can be interrupted, and reading can be
+// refused as for a write-only file (the tests may run as root, whom the file's mode does not stop).
 class TestFiles : public FileLayer {
  public:
   qint64 bytesRead = 0;
@@ -71,7 +71,8 @@ class TestFiles : public FileLayer {
   qint64 roomLeft = -1;  // bytes that still fit on the disk; a write beyond them fails (noRoom); -1 for no end
   int noRoom = ENOSPC;   // ENOSPC for a full disk, EFBIG for a file-size limit
   bool fsyncFails = false;
-  int closeFailures = 0;  // the next closes that close the file but report EIO
+  int syncInterruptions = 0;  // the next syncs that a signal interrupts (EINTR)
+  int closeFailures = 0;      // the next closes that close the file but report EIO
   bool readingRefused = false;
   int fsyncs = 0;
 
@@ -93,6 +94,11 @@ class TestFiles : public FileLayer {
     return written;
   }
   int fsync(int fd) override {
+    if (syncInterruptions > 0) {
+      --syncInterruptions;
+      errno = EINTR;
+      return -1;
+    }
     ++fsyncs;
     if (fsyncFails) {
       errno = EIO;
@@ -234,6 +240,7 @@ TEST_F(RecordFolder, ASaveStartsItsOwnLine) {
     QByteArray before;
     bool writeOnly;  // the last byte cannot be read: a line end goes first unless the file is empty
     QByteArray after;
+    int syncInterruptions = 0;
   } cases[] = {
       {"after a last line without line end", noLineEnd, false, noLineEnd + "\r\n" + zhui},
       {"after a last line with its line end", quoted("a", "1", kWood), false, quoted("a", "1", kWood) + zhui},
@@ -241,12 +248,14 @@ TEST_F(RecordFolder, ASaveStartsItsOwnLine) {
       {"write-only, after a last line with its line end", quoted("a", "1", kWood), true,
        quoted("a", "1", kWood) + "\r\n" + zhui},
       {"write-only and empty", "", true, zhui},
+      {"the sync interrupted once", quoted("a", "1", kWood), false, quoted("a", "1", kWood) + zhui, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     writeFile(c.before);
     TestFiles files;
     files.readingRefused = c.writeOnly;
+    files.syncInterruptions = c.syncInterruptions;
     ASSERT_TRUE(
         QFile::setPermissions(recordFile(), c.writeOnly ? QFile::WriteOwner : QFile::ReadOwner | QFile::WriteOwner));
     ASSERT_EQ(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s), files), RecordWriteResult::Written);
