@@ -169,6 +169,15 @@ bool syncFile(FileLayer& files, int fd) {
   return result == 0;
 }
 
+// A new name lasts a power cut only once the folder that holds it is on the disk.
+bool syncFolder(FileLayer& files, const QByteArray& folder) {
+  const int fd = files.open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool synced = syncFile(files, fd);
+  files.close(fd);
+  return synced;
+}
+
 // Cuts the open file back to its size before the save, so that a failed save leaves none of its bytes behind: a
 // half record would be a row without strokes at the next start and would make the character a duplicate.
 void cutBack(FileLayer& files, int fd, off_t size) {
@@ -191,6 +200,7 @@ ssize_t FileLayer::write(int fd, const void* buffer, size_t size) { return ::wri
 int FileLayer::fsync(int fd) { return ::fsync(fd); }
 int FileLayer::ftruncate(int fd, off_t size) { return ::ftruncate(fd, size); }
 int FileLayer::close(int fd) { return ::close(fd); }
+int FileLayer::mkdir(const QByteArray& path, mode_t mode) { return ::mkdir(path.constData(), mode); }
 
 FileLayer& systemFileLayer() {
   static FileLayer layer;
@@ -201,6 +211,12 @@ QString 記錄資料夾路徑(const QString& 程式資料夾) { return QDir(程�
 
 QString 自訂記錄檔路徑(const QString& 程式資料夾) {
   return QDir(記錄資料夾路徑(程式資料夾)).filePath(QStringLiteral("PG5.bat"));
+}
+
+void createRecordFolder(const QString& 程式資料夾, FileLayer& files) {
+  if (files.mkdir(QFile::encodeName(記錄資料夾路徑(程式資料夾)), 0777) == 0) {
+    syncFolder(files, QFile::encodeName(程式資料夾));
+  }
 }
 
 std::optional<QByteArray> 自訂記錄行(const CharacterRow& 記錄) {

@@ -26,6 +26,7 @@ class FileLayer {
   virtual int fsync(int fd);
   virtual int ftruncate(int fd, off_t size);
   virtual int close(int fd);
+  virtual int mkdir(const QByteArray& path, mode_t mode);
 };
 
 // The layer of the real program.
@@ -38,6 +39,11 @@ void ignoreFileSizeSignal();
 
 QString 記錄資料夾路徑(const QString& 程式資料夾);  // <folder>/記錄資料
 QString 自訂記錄檔路徑(const QString& 程式資料夾);  // <folder>/記錄資料/PG5.bat
+
+// Start-up's step for the folder 記錄資料: made when missing, and then the program's folder synced, so that the
+// folder's name outlasts a power cut as surely as the records saved into it. Nothing is reported: only a save needs
+// the folder, and it reports its own failure.
+void createRecordFolder(const QString& 程式資料夾, FileLayer& files = systemFileLayer());
 
 // The bytes of one record's line, CR LF included; nothing when a field holds a double quote, CR or LF, or a
 // character that code page 950 cannot hold.

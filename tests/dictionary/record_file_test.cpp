@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
@@ -74,10 +75,13 @@ class TestFiles : public FileLayer {
   int syncInterruptions = 0;  // the next syncs that a signal interrupts (EINTR)
   int closeFailures = 0;      // the next closes that close the file but report EIO
   bool readingRefused = false;
-  int fsyncs = 0;
+  int fsyncs = 0;       // of files
+  int folderSyncs = 0;  // of folders
+  std::vector<QByteArray> foldersOpened;
 
   int open(const QByteArray& path, int flags, mode_t mode) override {
-    if (readingRefused && (flags & O_ACCMODE) != O_WRONLY) {
+    if (flags & O_DIRECTORY) foldersOpened.push_back(path);
+    if (readingRefused && (flags & O_ACCMODE) != O_WRONLY && !(flags & O_DIRECTORY)) {
       errno = EACCES;
       return -1;
     }
@@ -98,6 +102,11 @@ class TestFiles : public FileLayer {
       --syncInterruptions;
       errno = EINTR;
       return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+      ++folderSyncs;
+      return FileLayer::fsync(fd);
     }
     ++fsyncs;
     if (fsyncFails) {
@@ -392,6 +401,19 @@ TEST(RecordWrite, AnUnwritablePlaceGivesFileError) {
     EXPECT_EQ(寫入自訂記錄(dir.path(), record), RecordWriteResult::FileError);
     alarm(0);
   }
+}
+
+// The folder's new name outlasts a power cut: the program's folder that holds it is synced once, when it is made.
+TEST(RecordFolderAtStart, IsMadeWhenMissingAndItsNameSynced) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  TestFiles files;
+  createRecordFolder(dir.path(), files);
+  EXPECT_TRUE(QFileInfo(記錄資料夾路徑(dir.path())).isDir());
+  EXPECT_EQ(files.folderSyncs, 1);
+  EXPECT_EQ(files.foldersOpened, std::vector<QByteArray>{QFile::encodeName(dir.path())});
+  createRecordFolder(dir.path(), files);
+  EXPECT_EQ(files.folderSyncs, 1);
 }
 
 struct ReadCase {
