@@ -288,7 +288,7 @@ RecordWriteResult 寫入自訂記錄(const QString& 程式資料夾, const Chara
   // and never read again. Such a file is left as it is.
   if (before.st_size + bytes.size() > kMaxRecordFileBytes) {
     files.close(fd);
-    return RecordWriteResult::FileError;
+    return RecordWriteResult::FileFull;
   }
   // On the disk before the save is reported done; until then a failure takes every byte of it back out.
   if (!writeAll(files, fd, bytes) || !syncFile(files, fd)) {

@@ -67,13 +67,18 @@ std::vector<CharacterRow> 解析自訂記錄(const QByteArray& 檔案內容);
 // place counts as a file that cannot be opened.
 void 讀取自訂記錄(CharacterTable& 字庫, const QString& 程式資料夾, FileLayer& files = systemFileLayer());
 
-enum class RecordWriteResult { Written, RefusedField, FileError };
+enum class RecordWriteResult {
+  Written,       // on the disk
+  RefusedField,  // a field that the line cannot hold; nothing touched
+  FileFull,      // the line would end past kMaxRecordFileBytes, where start-up stops; the file left as it was
+  FileError,     // not saved
+};
 
 // Appends one record's line to the file, creating it when missing, and puts a line end first when the last line
 // lacks one or the last byte cannot be read. Written only when the whole line reached the disk (written and
 // synced); a refused record writes nothing, and a failed write, sync or close cuts the file back to its size
 // before the save. Only a regular file is written to, and only while the line ends within kMaxRecordFileBytes,
-// where start-up reads it; past the bound the save is a FileError that leaves the file as it was.
+// where start-up reads it; past the bound the save is refused as FileFull.
 RecordWriteResult 寫入自訂記錄(const QString& 程式資料夾, const CharacterRow& 記錄,
                                FileLayer& files = systemFileLayer());
 

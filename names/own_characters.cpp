@@ -13,6 +13,29 @@ namespace {
 
 const QString kNoStrokes = QStringLiteral("筆劃");
 
+struct Message {
+  QString title;
+  QString text;
+};
+
+// The message of a save that did not happen, up to the line that names the character.
+Message saveFailure(RecordWriteResult result, const QString& 程式資料夾) {
+  const QString file = QDir::toNativeSeparators(自訂記錄檔路徑(程式資料夾));
+  switch (result) {
+    case RecordWriteResult::FileFull:
+      // Saving again cannot help here, nor can room on the disk: start-up reads no further than this size.
+      return {QStringLiteral("記錄檔案已滿"), QStringLiteral("記錄檔案 %1 已達 %2 MB 的大小上限，無法再加入記錄。")
+                                                  .arg(file)
+                                                  .arg(kMaxRecordFileBytes / (1024 * 1024))};
+    case RecordWriteResult::RefusedField:
+      return {QStringLiteral("儲存失敗"), QStringLiteral("此字無法寫入記錄檔案。")};
+    default:
+      break;
+  }
+  return {QStringLiteral("儲存失敗"),
+          QStringLiteral("無法寫入記錄檔案 %1\r\n請確認「記錄資料」資料夾存在且磁碟可以寫入，再重新儲存。").arg(file)};
+}
+
 }  // namespace
 
 void NamePanel::createOwnCharacters() {
@@ -126,13 +149,9 @@ void NamePanel::新增儲存_Click() {
   // character that the next start would not have.
   const RecordWriteResult written = 寫入自訂記錄(services.programFolder, record);
   if (written != RecordWriteResult::Written) {
-    const QString reason =
-        written == RecordWriteResult::FileError
-            ? QStringLiteral("無法寫入記錄檔案 %1\r\n請確認「記錄資料」資料夾存在且磁碟可以寫入，再重新儲存。")
-                  .arg(QDir::toNativeSeparators(自訂記錄檔路徑(services.programFolder)))
-            : QStringLiteral("此字無法寫入記錄檔案。");
-    services.messageBox->critical(window_, QStringLiteral("儲存失敗"),
-                                  reason + QStringLiteral("\r\n「%1」字沒有儲存。").arg(record.文字));
+    const Message message = saveFailure(written, services.programFolder);
+    services.messageBox->critical(window_, message.title,
+                                  message.text + QStringLiteral("\r\n「%1」字沒有儲存。").arg(record.文字));
     return;
   }
   window_->字庫.append(record.文字, record.筆劃數, record.五行屬性);

@@ -335,7 +335,8 @@ TEST_F(RecordFolder, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
 }
 
 // Start-up reads the file only up to its bound, so a save whose line would end past it is refused rather than
-// reported done and lost at the next start.
+// reported done and lost at the next start; a refusal of its own, since neither room on the disk nor saving again
+// helps.
 TEST_F(RecordFolder, ASaveThatWouldEndPastTheReadBoundIsRefused) {
   const QByteArray zhui = quoted(kZhui, "8", kFire);
   const struct {
@@ -353,7 +354,7 @@ TEST_F(RecordFolder, ASaveThatWouldEndPastTheReadBoundIsRefused) {
     const QByteArray before = fileOfSize(c.size);
     writeFile(before);
     ASSERT_EQ(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s)),
-              c.written ? RecordWriteResult::Written : RecordWriteResult::FileError);
+              c.written ? RecordWriteResult::Written : RecordWriteResult::FileFull);
     EXPECT_EQ(fileBytes(), c.written ? before + zhui : before);
     const auto table = load();
     ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + (c.written ? 2 : 1));

@@ -199,6 +199,39 @@ class NamesOwnCharactersTest : public QObject {
     QVERIFY(s.panel->新增儲存->isEnabled());
   }
 
+  // The failures that have messages of their own: the file at the size start-up reads.
+  void saveFailureMessages_data() {
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");  // %1: the record file
+    QTest::newRow("the file at its largest size")
+        << "largest size" << QStringLiteral("記錄檔案已滿")
+        << QStringLiteral("記錄檔案 %1 已達 8 MB 的大小上限，無法再加入記錄。\r\n「隹」字沒有儲存。");
+  }
+
+  void saveFailureMessages() {
+    QFETCH(QString, failure);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    OwnCharacters s;
+    QVERIFY(s.openPanel());
+    const QString path = tk::自訂記錄檔路徑(s.system.services().programFolder);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray before = QByteArray::fromHex("2261222C2231222C22220D0A");  // a, 1 stroke
+    QVERIFY(file.write(before) == before.size());
+    if (failure == "largest size") QVERIFY(file.resize(tk::kMaxRecordFileBytes));  // a tail of zero bytes
+    file.close();
+    const QByteArray bytes = s.recordFile();
+
+    s.saveRefused(title);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(s.system.messageBox.messages[0].text, text.arg(path));
+    QCOMPARE(s.recordFile(), bytes);
+    QVERIFY(!s.window->字庫.lookup(k隹));
+    QCOMPARE(s.panel->新增字->Text(), k隹);
+  }
+
   // A record that cannot be written gets a message saying nothing was saved, and adds no row.
   void writeFailure() {
     OwnCharacters s;
