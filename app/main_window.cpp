@@ -89,7 +89,7 @@ void 主視窗::Load() {
 
   createRecordFolder(services_.programFolder);
 
-  載入全部字庫(字庫, services_.programFolder);
+  載入全部字庫(字庫, recordFileState, services_.programFolder);
   調整視窗大小();
 }
 

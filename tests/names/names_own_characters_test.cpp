@@ -199,6 +199,30 @@ class NamesOwnCharactersTest : public QObject {
     QVERIFY(s.panel->新增儲存->isEnabled());
   }
 
+  // Another instance on the same folder saved the character after this one started: the save reads the file again
+  // and refuses it as the duplicate check does, rather than let the other's record shadow this one at the next
+  // start.
+  void characterSavedElsewhereSinceStartUp() {
+    OwnCharacters s;
+    QVERIFY(s.openPanel());
+    const QByteArray others = QByteArray::fromHex("22AB41222C2239222C22220D0A");  // 隹, 9 strokes
+    QFile file(tk::自訂記錄檔路徑(s.system.services().programFolder));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(others) == others.size());
+    file.close();
+
+    choose(s.panel->新筆劃, QStringLiteral("8畫"));
+    NameSection::type(s.panel->新增字, k隹);
+    QVERIFY(s.system.messageBox.messages.isEmpty());
+    s.click(s.panel->新增儲存);
+    QCOMPARE(s.system.messageBox.messages.size(), 1);
+    QCOMPARE(s.system.messageBox.messages[0].title, QStringLiteral("重複提示"));
+    QCOMPARE(s.system.messageBox.messages[0].text, QStringLiteral("程式內或記錄檔案內，已經有此 [隹] 字，無法新增"));
+    QCOMPARE(s.panel->新增字->Text(), QString());
+    QVERIFY(!s.panel->新增儲存->isEnabled());
+    QCOMPARE(s.recordFile(), others);
+    QCOMPARE(s.window->字庫.lookup(k隹), std::optional<int>(12800));  // the table is the file's again
+  }
+
   // The failures that have messages of their own: the file at the size start-up reads.
   void saveFailureMessages_data() {
     QTest::addColumn<QString>("failure");
