@@ -163,15 +163,18 @@ bool needsLineEndFirst(FileLayer& files, int fd, off_t size) {
   return got != 1 || (last != kCr && last != kLf);
 }
 
-bool writeAll(FileLayer& files, int fd, const QByteArray& bytes) {
+// Counts in written what reached the file, also when a write fails part-way.
+bool writeAll(FileLayer& files, int fd, const QByteArray& bytes, off_t& written) {
   const char* p = bytes.constData();
   size_t left = static_cast<size_t>(bytes.size());
+  written = 0;
   while (left > 0) {
-    const ssize_t written = files.write(fd, p, left);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    p += written;
-    left -= static_cast<size_t>(written);
+    const ssize_t n = files.write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    left -= static_cast<size_t>(n);
+    written += n;
   }
   return true;
 }
@@ -245,6 +248,28 @@ class SavedFile {
   struct stat info_ {};
 };
 
+// Cuts out the broken line that a failed save of this run left, before anything is judged or written: left, it
+// would read at the next start as a row of its character without strokes, ahead of the same character saved now.
+// Only when the file is the same and ends with that line alone; otherwise its place is lost, and the state says
+// so. True when no such line is left.
+bool mendLeftover(FileLayer& files, SavedFile& file, RecordFileState& state) {
+  if (!state.leftover) return true;
+  if (!file.there()) {  // it went with the file
+    state.leftover.reset();
+    return true;
+  }
+  const RecordFileState::Leftover left = *state.leftover;
+  const struct stat& now = file.info();
+  if (now.st_dev != left.device || now.st_ino != left.inode || now.st_size != left.offset + left.length) {
+    state.leftover.reset();
+    state.untrusted = true;
+    return false;
+  }
+  if (!truncateTo(files, file.fd(), left.offset)) return false;
+  state.leftover.reset();
+  return file.refresh();
+}
+
 bool unchangedSinceRead(const RecordFileState& state, const SavedFile& file) {
   if (state.seen == RecordFileState::Seen::NoFile) return !file.there();
   if (state.seen != RecordFileState::Seen::Read || !file.there()) return false;
@@ -269,32 +294,50 @@ bool readAgain(FileLayer& files, SavedFile& file, CharacterTable& 字庫, Record
   return true;
 }
 
-// A failed close took the descriptor with it: the file is cut back through the name, if it still is the same file.
-void cutBackThroughName(FileLayer& files, const QByteArray& path, const struct stat& saved, off_t before) {
-  const int fd = files.open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
-  if (fd < 0) return;
+// Cuts this save's own bytes back out of the file: a half record would read at the next start as a row of its
+// character without strokes, ahead of the same character saved again. Only when the file is its size before plus
+// these bytes: otherwise somebody else's bytes came too, and a cut would take them as well. When the bytes stay,
+// the state remembers where they lie, or that their place is not known.
+void cutBackOwnBytes(FileLayer& files, int fd, off_t before, off_t written, RecordFileState& state) {
+  if (written == 0) return;
   struct stat now {};
-  if (files.fstat(fd, &now) == 0 && now.st_dev == saved.st_dev && now.st_ino == saved.st_ino) {
-    truncateTo(files, fd, before);
+  if (files.fstat(fd, &now) != 0 || now.st_size != before + written) {
+    state.untrusted = true;
+    return;
   }
-  files.close(fd);
+  if (!truncateTo(files, fd, before)) {
+    state.leftover = RecordFileState::Leftover{now.st_dev, now.st_ino, before, written};
+  }
+}
+
+// A failed close took the descriptor with it: the save's bytes are cut back through the name, if it still is the
+// same file.
+void cutBackThroughName(FileLayer& files, const QByteArray& path, const struct stat& saved, off_t before,
+                        RecordFileState& state) {
+  const int fd = files.open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  struct stat now {};
+  if (fd >= 0 && files.fstat(fd, &now) == 0 && now.st_dev == saved.st_dev && now.st_ino == saved.st_ino) {
+    cutBackOwnBytes(files, fd, before, saved.st_size - before, state);
+  } else {
+    state.untrusted = true;
+  }
+  if (fd >= 0) files.close(fd);
 }
 
 // Appends the bytes and brings them to the disk, then closes the file. On the disk before the save is reported
-// done; until then a failure cuts the file back to its size before the save, so that the save leaves none of its
-// bytes behind: a half record would be a row without strokes at the next start and would make the character a
-// duplicate.
+// done; until then a failure takes this save's own bytes back out.
 bool appendDurably(FileLayer& files, SavedFile& file, const QByteArray& path, const QByteArray& bytes,
                    RecordFileState& state) {
   const off_t before = file.info().st_size;
-  const bool done = writeAll(files, file.fd(), bytes) && syncFile(files, file.fd());
+  off_t written = 0;
+  const bool done = writeAll(files, file.fd(), bytes, written) && syncFile(files, file.fd());
   if (!done || !file.refresh()) {
-    truncateTo(files, file.fd(), before);
+    cutBackOwnBytes(files, file.fd(), before, written, state);
     return false;
   }
   const struct stat saved = file.info();
   if (file.close() != 0) {
-    cutBackThroughName(files, path, saved, before);
+    cutBackThroughName(files, path, saved, before, state);
     return false;
   }
   // The next save need not read the file again for this save's own line.
@@ -391,12 +434,13 @@ RecordWriteResult 寫入自訂記錄(CharacterTable& 字庫, RecordFileState& st
                                const CharacterRow& 記錄, FileLayer& files) {
   const std::optional<QByteArray> line = 自訂記錄行(記錄);
   if (!line) return RecordWriteResult::RefusedField;
-  // A file that start-up could not read will not be read by the next start either, nor any record saved into it.
-  if (state.seen == RecordFileState::Seen::Unreadable) return RecordWriteResult::FileError;
+  // A file that start-up could not read will not be read by the next start either, nor any record saved into it;
+  // past a broken line whose place is lost, a record may read back as another.
+  if (state.seen == RecordFileState::Seen::Unreadable || state.untrusted) return RecordWriteResult::FileError;
 
   const QByteArray path = QFile::encodeName(自訂記錄檔路徑(程式資料夾));
   SavedFile file(files);
-  if (!file.open(path, 0)) return RecordWriteResult::FileError;
+  if (!file.open(path, 0) || !mendLeftover(files, file, state)) return RecordWriteResult::FileError;
   // Somebody else may have written the file since it was read: another instance on the same folder, a hand edit.
   if (!unchangedSinceRead(state, file) && !readAgain(files, file, 字庫, state)) return RecordWriteResult::FileError;
   if (字庫.字庫總數() >= CharacterTable::kRows) return RecordWriteResult::TableFull;

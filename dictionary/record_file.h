@@ -61,6 +61,18 @@ struct RecordFileState {
   ino_t inode = 0;
   off_t size = 0;
   qint64 modifiedNs = 0;
+
+  // Bytes of a failed save that could not be cut back out: a broken line at the end of that file, which the next
+  // save cuts out first.
+  struct Leftover {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t offset = 0;
+    off_t length = 0;
+  };
+  std::optional<Leftover> leftover;
+  // A failed save left bytes whose place is no longer known: no further save of the run can be trusted.
+  bool untrusted = false;
 };
 
 // The bytes of one record's line, CR LF included; nothing when a field holds a double quote, CR or LF, or a
@@ -93,16 +105,16 @@ enum class RecordWriteResult {
   TableFull,     // the table, as the next start will read it, has no free row; the file left as it was
   Duplicate,     // the character is there already, as the next start will read the table; the file left as it was
   FileFull,      // the line would end past kMaxRecordFileBytes, where start-up stops; the file left as it was
-  FileError,     // not saved
+  FileError,     // not saved; the state tells whether a broken line may be left in the file
 };
 
 // Saves one record: appends its line to the file, creating it when missing, and its row to the table. First it
 // makes sure that the next start will read the line back: a save is refused, the file untouched, when start-up
-// could not read the file, and when the table, as
+// could not read the file, when a broken line that an earlier save left cannot be cut out, and when the table, as
 // the next start will read it, is full or holds the character; the table is read again from the file when the file
 // changed since it was read. A line end goes first when the last line lacks one or the last byte cannot be read.
-// Written only when the whole line reached the disk (written and synced); a failed write, sync or close cuts the
-// file back to its size before the save.
+// Written only when the whole line reached the disk (written and synced); a failed write, sync or close cuts out
+// this save's own bytes, and only them.
 RecordWriteResult 寫入自訂記錄(CharacterTable& 字庫, RecordFileState& state, const QString& 程式資料夾,
                                const CharacterRow& 記錄, FileLayer& files = systemFileLayer());
 

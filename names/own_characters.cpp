@@ -19,7 +19,7 @@ struct Message {
 };
 
 // The message of a save that did not happen, up to the line that names the character.
-Message saveFailure(RecordWriteResult result, const QString& 程式資料夾) {
+Message saveFailure(RecordWriteResult result, const RecordFileState& state, const QString& 程式資料夾) {
   const QString file = QDir::toNativeSeparators(自訂記錄檔路徑(程式資料夾));
   switch (result) {
     case RecordWriteResult::TableFull:
@@ -35,8 +35,16 @@ Message saveFailure(RecordWriteResult result, const QString& 程式資料夾) {
     default:
       break;
   }
-  return {QStringLiteral("儲存失敗"),
-          QStringLiteral("無法寫入記錄檔案 %1\r\n請確認「記錄資料」資料夾存在且磁碟可以寫入，再重新儲存。").arg(file)};
+  QString text = QStringLiteral("無法寫入記錄檔案 %1\r\n").arg(file);
+  if (state.untrusted) {
+    text += QStringLiteral(
+        "記錄檔案內可能留有一行不完整的記錄，且已無法確定它的位置。為免下次啟動時讀錯記錄，本次執行期間不再儲存自訂"
+        "文字。");
+  } else {
+    text += QStringLiteral("請確認「記錄資料」資料夾存在且磁碟可以寫入，再重新儲存。");
+    if (state.leftover) text += QStringLiteral("\r\n記錄檔案的最後可能留有一行不完整的記錄，下次儲存時會先把它去除。");
+  }
+  return {QStringLiteral("儲存失敗"), text};
 }
 
 }  // namespace
@@ -142,7 +150,7 @@ void NamePanel::新增儲存_Click() {
     return;
   }
   if (result != RecordWriteResult::Written) {
-    const Message message = saveFailure(result, services.programFolder);
+    const Message message = saveFailure(result, window_->recordFileState, services.programFolder);
     services.messageBox->critical(window_, message.title,
                                   message.text + QStringLiteral("\r\n「%1」字沒有儲存。").arg(record.文字));
     return;

@@ -70,8 +70,9 @@ void expectRow(const CharacterRow& have, const CharacterRow& want) {
 }
 
 // The system's files, watched: opens and reads are counted, reads can be handed out in small pieces and can break
-// off; a disk can fill part-way through a write, a sync or a close can fail, a sync can be interrupted, and reading
-// can be refused as for a write-only file (the tests may run as root, whom the file's mode does not stop).
+// off; a disk can fill part-way through a write, a sync or a close can fail, a sync can be interrupted, a cut-back
+// can fail, somebody else can append a line just before the save writes, and reading can be refused as for a
+// write-only file (the tests may run as root, whom the file's mode does not stop).
 class TestFiles : public FileLayer {
  public:
   qint64 bytesRead = 0;
@@ -81,8 +82,10 @@ class TestFiles : public FileLayer {
   int noRoom = ENOSPC;   // ENOSPC for a full disk, EFBIG for a file-size limit
   bool fsyncFails = false;
   int syncInterruptions = 0;  // the next syncs that a signal interrupts (EINTR)
-  int closeFailures = 0;      // the next closes that close the file but report EIO
+  bool truncateFails = false;
+  int closeFailures = 0;  // the next closes that close the file but report EIO
   bool readingRefused = false;
+  QByteArray othersLine;  // appended by somebody else right before the next write
   int opens = 0;
   int fsyncs = 0;       // of files
   int folderSyncs = 0;  // of folders
@@ -98,6 +101,11 @@ class TestFiles : public FileLayer {
     return FileLayer::open(path, flags, mode);
   }
   ssize_t write(int fd, const void* buffer, size_t size) override {
+    if (!othersLine.isEmpty()) {
+      // Through the save's own descriptor, which appends as any other would: the file simply grows.
+      const QByteArray line = std::exchange(othersLine, {});
+      if (FileLayer::write(fd, line.constData(), line.size()) != line.size()) return -1;
+    }
     if (roomLeft == 0) {
       errno = noRoom;
       return -1;
@@ -124,6 +132,13 @@ class TestFiles : public FileLayer {
       return -1;
     }
     return FileLayer::fsync(fd);
+  }
+  int ftruncate(int fd, off_t size) override {
+    if (truncateFails) {
+      errno = EIO;
+      return -1;
+    }
+    return FileLayer::ftruncate(fd, size);
   }
   int close(int fd) override {
     FileLayer::close(fd);
@@ -318,10 +333,15 @@ TEST_F(RecordFolder, ASaveStartsItsOwnLine) {
 
 TEST_F(RecordFolder, AFailedSaveCutsTheFileBackToItsBytesBefore) {
   const QByteArray noLineEnd = "\"a\",\"1\",\"" + kWood + "\"";
+  const QByteArray zhui = quoted(kZhui, "8", kFire);
+  const QByteArray others = quoted("b", "2", kFire);
   const struct {
     const char* name;
     std::optional<QByteArray> before;  // nothing: no file yet
     void (*fail)(TestFiles&);
+    QByteArray othersLine = {};  // somebody else's line, appended right before the save writes
+    QByteArray ownLeft = {};     // what stays of the save's own bytes
+    RecordWriteResult again = RecordWriteResult::Written;  // the same record saved again in the same run
   } cases[] = {
       {"the disk fills after 6 bytes", quoted("a", "1", kWood), [](TestFiles& f) { f.roomLeft = 6; }},
       {"the disk is full", quoted("a", "1", kWood), [](TestFiles& f) { f.roomLeft = 0; }},
@@ -334,6 +354,21 @@ TEST_F(RecordFolder, AFailedSaveCutsTheFileBackToItsBytesBefore) {
        }},
       {"the sync fails", quoted("a", "1", kWood), [](TestFiles& f) { f.fsyncFails = true; }},
       {"the close fails", noLineEnd, [](TestFiles& f) { f.closeFailures = 1; }},
+      // The half line stays; the next save cuts it out before its own line, which then reads back with its
+      // strokes rather than behind a row of the same character without them.
+      {"the disk fills after 6 bytes and the cut-back fails",
+       quoted("a", "1", kWood),
+       [](TestFiles& f) {
+         f.roomLeft = 6;
+         f.truncateFails = true;
+       },
+       {},
+       zhui.left(6)},
+      {"somebody else's line comes, then the disk is full", quoted("a", "1", kWood),
+       [](TestFiles& f) { f.roomLeft = 0; }, others},
+      // The half line now lies where it cannot be told from the other's bytes: no further save is trusted.
+      {"somebody else's line comes, then the disk fills after 6 bytes", quoted("a", "1", kWood),
+       [](TestFiles& f) { f.roomLeft = 6; }, others, zhui.left(6), RecordWriteResult::FileError},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -342,14 +377,22 @@ TEST_F(RecordFolder, AFailedSaveCutsTheFileBackToItsBytesBefore) {
     startUp();
     TestFiles files;
     c.fail(files);
+    files.othersLine = c.othersLine;
     ASSERT_EQ(save(row(u"隹"_s, u"8"_s, u"火"_s), files), RecordWriteResult::FileError);
-    EXPECT_EQ(fileBytes(), c.before.value_or(QByteArray()));
-    // Nothing of the failed save stays behind: saved again, the record reads back whole, once.
-    ASSERT_EQ(save(row(u"隹"_s, u"8"_s, u"火"_s)), RecordWriteResult::Written);
+    const QByteArray left = c.before.value_or(QByteArray()) + c.othersLine + c.ownLeft;
+    EXPECT_EQ(fileBytes(), left);
+    ASSERT_EQ(save(row(u"隹"_s, u"8"_s, u"火"_s)), c.again);
+    if (c.again != RecordWriteResult::Written) {
+      EXPECT_EQ(fileBytes(), left);
+      continue;
+    }
+    // Nothing of the failed save stays behind: saved again, the record reads back whole, once, after the lines
+    // that were there.
     const auto table = load();
-    const int before = c.before ? 1 : 0;
+    const int before = static_cast<int>(解析自訂記錄(c.before.value_or(QByteArray()) + c.othersLine).size());
     ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + before + 1);
     expectRow(table->row(12800 + before), row(u"隹"_s, u"8"_s, u"火"_s));
+    EXPECT_EQ(table->lookup(u"隹"_s), 12800 + before);
   }
 }
 
