@@ -324,13 +324,18 @@ void cutBackThroughName(FileLayer& files, const QByteArray& path, const struct s
   if (fd >= 0) files.close(fd);
 }
 
-// Appends the bytes and brings them to the disk, then closes the file. On the disk before the save is reported
-// done; until then a failure takes this save's own bytes back out.
-bool appendDurably(FileLayer& files, SavedFile& file, const QByteArray& path, const QByteArray& bytes,
-                   RecordFileState& state) {
+// Appends the bytes and brings them to the disk, and with them the folder's entry while the file's name is new;
+// then closes the file. On the disk before the save is reported done; until then a failure takes this save's own
+// bytes back out.
+bool appendDurably(FileLayer& files, SavedFile& file, const QByteArray& path, const QByteArray& folder,
+                   const QByteArray& bytes, RecordFileState& state) {
   const off_t before = file.info().st_size;
   off_t written = 0;
-  const bool done = writeAll(files, file.fd(), bytes, written) && syncFile(files, file.fd());
+  bool done = writeAll(files, file.fd(), bytes, written) && syncFile(files, file.fd());
+  if (done && state.nameUnsynced) {
+    done = syncFolder(files, folder);
+    state.nameUnsynced = !done;
+  }
   if (!done || !file.refresh()) {
     cutBackOwnBytes(files, file.fd(), before, written, state);
     return false;
@@ -450,13 +455,15 @@ RecordWriteResult 寫入自訂記錄(CharacterTable& 字庫, RecordFileState& st
     // Made only now that the record is to be written. Should somebody else have made it meanwhile and begun to
     // fill it, the save fails rather than judge it unread.
     if (!file.open(path, O_CREAT) || file.info().st_size != 0) return RecordWriteResult::FileError;
+    state.nameUnsynced = true;
   }
   QByteArray bytes = *line;
   if (needsLineEndFirst(files, file.fd(), file.info().st_size)) bytes.prepend("\r\n");
   // Start-up reads no further than kMaxRecordFileBytes: a line that ends past the bound would be reported saved
   // and never read again. Such a file is left as it is.
   if (file.info().st_size + bytes.size() > kMaxRecordFileBytes) return RecordWriteResult::FileFull;
-  if (!appendDurably(files, file, path, bytes, state)) return RecordWriteResult::FileError;
+  const QByteArray folder = QFile::encodeName(記錄資料夾路徑(程式資料夾));
+  if (!appendDurably(files, file, path, folder, bytes, state)) return RecordWriteResult::FileError;
   字庫.append(記錄.文字, 記錄.筆劃數, 記錄.五行屬性);
   return RecordWriteResult::Written;
 }

@@ -73,6 +73,8 @@ struct RecordFileState {
   std::optional<Leftover> leftover;
   // A failed save left bytes whose place is no longer known: no further save of the run can be trusted.
   bool untrusted = false;
+  // A save of this run made the file, and its name is not yet known to be on the disk.
+  bool nameUnsynced = false;
 };
 
 // The bytes of one record's line, CR LF included; nothing when a field holds a double quote, CR or LF, or a
@@ -113,8 +115,8 @@ enum class RecordWriteResult {
 // could not read the file, when a broken line that an earlier save left cannot be cut out, and when the table, as
 // the next start will read it, is full or holds the character; the table is read again from the file when the file
 // changed since it was read. A line end goes first when the last line lacks one or the last byte cannot be read.
-// Written only when the whole line reached the disk (written and synced); a failed write, sync or close cuts out
-// this save's own bytes, and only them.
+// Written only when the whole line reached the disk (written and synced, and the folder synced when the save made
+// the file); a failed write, sync or close cuts out this save's own bytes, and only them.
 RecordWriteResult 寫入自訂記錄(CharacterTable& 字庫, RecordFileState& state, const QString& 程式資料夾,
                                const CharacterRow& 記錄, FileLayer& files = systemFileLayer());
 

@@ -284,7 +284,10 @@ TEST_F(RecordFolder, SavesAppendToTheFileAndReadBackExactly) {
     ASSERT_EQ(fileBytes(), expected);
   }
   EXPECT_EQ(files.fsyncs, std::size(saved));  // each save is on the disk before it is reported written
-  EXPECT_EQ(files.bytesRead, 0);              // no save read the file again for its own lines
+  // The first save made the file: its name is on the disk too. No save read the file again for its own lines.
+  EXPECT_EQ(files.folderSyncs, 1);
+  EXPECT_EQ(files.foldersOpened, std::vector<QByteArray>{QFile::encodeName(記錄資料夾路徑(folder()))});
+  EXPECT_EQ(files.bytesRead, 0);
   const auto table = load();
   ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + std::size(saved));
   for (size_t i = 0; i < std::size(saved); ++i) {
