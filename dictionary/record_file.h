@@ -53,7 +53,7 @@ struct RecordFileState {
     NotYet,      // no read has filled it: the next save reads the file as it then stands
     NoFile,      // there was no file
     Read,        // the file below was read, to its end, to the bound or until the table was full
-    Unreadable,  // a file was there but could not be read: the table holds none of its records
+    Unreadable,  // a file was there but could not be read, or a read broke off: the next start may read more
   };
   Seen seen = Seen::NotYet;
   // The file as it was read (Seen::Read), from fstat of the descriptor it was read through.
