@@ -1,6 +1,5 @@
 #include "app/main_window.h"
 
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
@@ -88,10 +87,9 @@ void 主視窗::Load() {
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
   setWindowTitle(QStringLiteral("Tirn Kelvora"));
 
-  // Only saving a user's character needs the folder, and it reports its own failure then.
-  QDir().mkpath(記錄資料夾路徑(services_.programFolder));
+  createRecordFolder(services_.programFolder);
 
-  載入全部字庫(字庫, services_.programFolder);
+  載入全部字庫(字庫, recordFileState, services_.programFolder);
   調整視窗大小();
 }
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "dictionary/character_table.h"
+#include "dictionary/record_file.h"
 #include "platform/image.h"
 #include "platform/picture_panel.h"
 #include "platform/services.h"
@@ -53,6 +54,8 @@ class 主視窗 : public PicturePanel {
 
   // State of the window.
   CharacterTable 字庫;
+  // What the user's rows of 字庫 were read from, for the saves to compare with the record file as it then stands.
+  RecordFileState recordFileState;
   float 拖曳起點X = 0;
   float 拖曳起點Y = 0;
 

@@ -74,6 +74,37 @@ BENCHMARK(BM_LoadWithLargeRecordFile)
     ->ArgNames({"records", "sparseGiB"})
     ->Unit(benchmark::kMicrosecond);
 
+// A save that finds the record file changed since its rows were read, and so reads it again before it judges the
+// table: with range(0) records, or, with range(1) set, one record and a tail of zero bytes to the read bound, the
+// most a save ever reads. Both are refused without writing (the table full, the file at the bound), so that every
+// round reads the same file.
+void BM_SaveReadsAChangedFileAgain(benchmark::State& state) {
+  QTemporaryDir folder;
+  QDir().mkpath(tk::記錄資料夾路徑(folder.path()));
+  {
+    QFile file(tk::自訂記錄檔路徑(folder.path()));
+    if (!file.open(QIODevice::WriteOnly)) {
+      state.SkipWithError("cannot write the record file");
+      return;
+    }
+    for (int64_t i = 0; i < state.range(0); ++i)
+      file.write("\"u" + QByteArray::number(i) + "\",\"5\",\"\xA4\xEC\"\r\n");
+    if (state.range(1) != 0) file.resize(tk::kMaxRecordFileBytes);
+  }
+  auto table = std::make_unique<tk::CharacterTable>();
+  tk::載入全部字庫(*table, folder.path());
+  const tk::CharacterRow record{QStringLiteral("隹"), QStringLiteral("8"), QStringLiteral("火")};
+  for (auto _ : state) {
+    tk::RecordFileState unread;  // as if somebody else had written the file since it was read
+    benchmark::DoNotOptimize(tk::寫入自訂記錄(*table, unread, folder.path(), record));
+  }
+}
+BENCHMARK(BM_SaveReadsAChangedFileAgain)
+    ->Args({101, 0})
+    ->Args({1, 1})
+    ->ArgNames({"records", "toTheBound"})
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_LookupPlaceholder(benchmark::State& state) {
   QTemporaryDir folder;
   auto table = std::make_unique<tk::CharacterTable>();

@@ -72,7 +72,7 @@ bool CharacterTable::append(const QString& 文字, const QString& 筆劃數, con
   return true;
 }
 
-void 載入全部字庫(CharacterTable& 字庫, const QString& 程式資料夾) {
+void 載入全部字庫(CharacterTable& 字庫, RecordFileState& state, const QString& 程式資料夾) {
   載入字庫A(字庫);
   載入字庫B(字庫);
   載入字庫C(字庫);
@@ -96,7 +96,16 @@ void 載入全部字庫(CharacterTable& 字庫, const QString& 程式資料夾) 
   載入字庫U(字庫);
   載入字庫V(字庫);
   載入字庫W(字庫);
-  if (QFileInfo::exists(自訂記錄檔路徑(程式資料夾))) 讀取自訂記錄(字庫, 程式資料夾);
+  if (QFileInfo::exists(自訂記錄檔路徑(程式資料夾))) {
+    讀取自訂記錄(字庫, state, 程式資料夾);
+  } else {
+    state.seen = RecordFileState::Seen::NoFile;
+  }
+}
+
+void 載入全部字庫(CharacterTable& 字庫, const QString& 程式資料夾) {
+  RecordFileState unkept;
+  載入全部字庫(字庫, unkept, 程式資料夾);
 }
 
 }  // namespace tk

@@ -26,6 +26,7 @@ class FileLayer {
   virtual int fsync(int fd);
   virtual int ftruncate(int fd, off_t size);
   virtual int close(int fd);
+  virtual int mkdir(const QByteArray& path, mode_t mode);
 };
 
 // The layer of the real program.
@@ -38,6 +39,43 @@ void ignoreFileSizeSignal();
 
 QString 記錄資料夾路徑(const QString& 程式資料夾);  // <folder>/記錄資料
 QString 自訂記錄檔路徑(const QString& 程式資料夾);  // <folder>/記錄資料/PG5.bat
+
+// Start-up's step for the folder 記錄資料: made when missing, and then the program's folder synced, so that the
+// folder's name outlasts a power cut as surely as the records saved into it. Nothing is reported: only a save needs
+// the folder, and it reports its own failure.
+void createRecordFolder(const QString& 程式資料夾, FileLayer& files = systemFileLayer());
+
+// What the table's user rows were read from, and what this run's saves left in the file. A save compares it with
+// the file as it now stands, so that the table it judges by is the one the next start will read. The main window
+// keeps one beside 字庫; 讀取自訂記錄 fills it, 寫入自訂記錄 keeps it up to date.
+struct RecordFileState {
+  enum class Seen {
+    NotYet,      // no read has filled it: the next save reads the file as it then stands
+    NoFile,      // there was no file
+    Read,        // the file below was read, to its end, to the bound or until the table was full
+    Unreadable,  // a file was there but could not be read, or a read broke off: the next start may read more
+  };
+  Seen seen = Seen::NotYet;
+  // The file as it was read (Seen::Read), from fstat of the descriptor it was read through.
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  qint64 modifiedNs = 0;
+
+  // Bytes of a failed save that could not be cut back out: a broken line at the end of that file, which the next
+  // save cuts out first.
+  struct Leftover {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t offset = 0;
+    off_t length = 0;
+  };
+  std::optional<Leftover> leftover;
+  // A failed save left bytes whose place is no longer known: no further save of the run can be trusted.
+  bool untrusted = false;
+  // A save of this run made the file, and its name is not yet known to be on the disk.
+  bool nameUnsynced = false;
+};
 
 // The bytes of one record's line, CR LF included; nothing when a field holds a double quote, CR or LF, or a
 // character that code page 950 cannot hold.
@@ -58,17 +96,28 @@ std::vector<CharacterRow> 解析自訂記錄(const QByteArray& 檔案內容);
 // Appends the records of the file to the table, read line by line, until the table is full or
 // kMaxRecordFileBytes are read (a file that ends right there is read to its end, last line included); an
 // unreadable file adds nothing and says nothing. Only a regular file is read: a FIFO, a device or a folder in its
-// place counts as a file that cannot be opened.
-void 讀取自訂記錄(CharacterTable& 字庫, const QString& 程式資料夾, FileLayer& files = systemFileLayer());
+// place counts as a file that cannot be opened. The state learns what the rows were read from; what earlier saves
+// of the run left in the file it keeps.
+void 讀取自訂記錄(CharacterTable& 字庫, RecordFileState& state, const QString& 程式資料夾,
+                  FileLayer& files = systemFileLayer());
 
-enum class RecordWriteResult { Written, RefusedField, FileError };
+enum class RecordWriteResult {
+  Written,       // on the disk, and the row appended to the table
+  RefusedField,  // a field that the line cannot hold; nothing touched
+  TableFull,     // the table, as the next start will read it, has no free row; the file left as it was
+  Duplicate,     // the character is there already, as the next start will read the table; the file left as it was
+  FileFull,      // the line would end past kMaxRecordFileBytes, where start-up stops; the file left as it was
+  FileError,     // not saved; the state tells whether a broken line may be left in the file
+};
 
-// Appends one record's line to the file, creating it when missing, and puts a line end first when the last line
-// lacks one or the last byte cannot be read. Written only when the whole line reached the disk (written and
-// synced); a refused record writes nothing, and a failed write, sync or close cuts the file back to its size
-// before the save. Only a regular file is written to, and only while the line ends within kMaxRecordFileBytes,
-// where start-up reads it; past the bound the save is a FileError that leaves the file as it was.
-RecordWriteResult 寫入自訂記錄(const QString& 程式資料夾, const CharacterRow& 記錄,
-                               FileLayer& files = systemFileLayer());
+// Saves one record: appends its line to the file, creating it when missing, and its row to the table. First it
+// makes sure that the next start will read the line back: a save is refused, the file untouched, when start-up
+// could not read the file, when a broken line that an earlier save left cannot be cut out, and when the table, as
+// the next start will read it, is full or holds the character; the table is read again from the file when the file
+// changed since it was read. A line end goes first when the last line lacks one or the last byte cannot be read.
+// Written only when the whole line reached the disk (written and synced, and the folder synced when the save made
+// the file); a failed write, sync or close cuts out this save's own bytes, and only them.
+RecordWriteResult 寫入自訂記錄(CharacterTable& 字庫, RecordFileState& state, const QString& 程式資料夾,
+                               const CharacterRow& 記錄, FileLayer& files = systemFileLayer());
 
 }  // namespace tk

@@ -148,6 +148,9 @@ class NamePanel : public PicturePanel {
   void 新增字_Change();
   void 新增字_KeyPress(qint16& keyAscii);
   void 新增儲存_Click();
+  // The duplicate check's refusal of a character that the table holds: the message, the box emptied, the save
+  // disabled.
+  void refuseDuplicate(const QString& character);
 
   主視窗* window_;
 };

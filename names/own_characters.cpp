@@ -14,6 +14,40 @@ namespace {
 
 const QString kNoStrokes = QStringLiteral("筆劃");
 
+struct Message {
+  QString title;
+  QString text;
+};
+
+// The message of a save that did not happen, up to the line that names the character.
+Message saveFailure(RecordWriteResult result, const RecordFileState& state, const QString& 程式資料夾) {
+  const QString file = QDir::toNativeSeparators(自訂記錄檔路徑(程式資料夾));
+  switch (result) {
+    case RecordWriteResult::TableFull:
+      return {QStringLiteral("字庫已滿"), QStringLiteral("自訂文字已達 %1 個的上限，字庫已滿，無法再新增。")
+                                              .arg(CharacterTable::kRows - CharacterTable::kBuiltInRows)};
+    case RecordWriteResult::FileFull:
+      // Saving again cannot help here, nor can room on the disk: start-up reads no further than this size.
+      return {QStringLiteral("記錄檔案已滿"), QStringLiteral("記錄檔案 %1 已達 %2 MB 的大小上限，無法再加入記錄。")
+                                                  .arg(file)
+                                                  .arg(kMaxRecordFileBytes / (1024 * 1024))};
+    case RecordWriteResult::RefusedField:
+      return {QStringLiteral("儲存失敗"), QStringLiteral("此字無法寫入記錄檔案。")};
+    default:
+      break;
+  }
+  QString text = QStringLiteral("無法寫入記錄檔案 %1\r\n").arg(file);
+  if (state.untrusted) {
+    text += QStringLiteral(
+        "記錄檔案內可能留有一行不完整的記錄，且已無法確定它的位置。為免下次啟動時讀錯記錄，本次執行期間不再儲存自訂"
+        "文字。");
+  } else {
+    text += QStringLiteral("請確認「記錄資料」資料夾存在且磁碟可以寫入，再重新儲存。");
+    if (state.leftover) text += QStringLiteral("\r\n記錄檔案的最後可能留有一行不完整的記錄，下次儲存時會先把它去除。");
+  }
+  return {QStringLiteral("儲存失敗"), text};
+}
+
 }  // namespace
 
 void NamePanel::createOwnCharacters() {
@@ -83,12 +117,7 @@ void NamePanel::新增字_Change() {
   新增儲存檢查();
   const QString text = 新增字->Text();
   if (text.isEmpty()) return;
-  if (!window_->字庫.lookup(text)) return;
-  window_->services().messageBox->critical(
-      window_, QStringLiteral("重複提示"),
-      QStringLiteral("程式內或記錄檔案內，已經有此 [") + text + QStringLiteral("] 字，無法新增"));
-  新增字->setText(QString());  // its nested Change disables the save and ends at the empty text
-  新增儲存->setEnabled(false);
+  if (window_->字庫.lookup(text)) refuseDuplicate(text);
 }
 
 void NamePanel::新增字_KeyPress(qint16& keyAscii) {
@@ -115,34 +144,32 @@ void NamePanel::新增儲存_Click() {
   const CharacterRow record{新增字->Text(), QString::number(*strokes), element};
   const Services& services = window_->services();
 
-  // A full table takes no row; writing the record anyway would only leave a line that no start-up reads.
-  if (window_->字庫.字庫總數() >= CharacterTable::kRows) {
-    services.messageBox->critical(
-        window_, QStringLiteral("字庫已滿"),
-        QStringLiteral("自訂文字已達 %1 個的上限，字庫已滿，無法再新增。\r\n「%2」字沒有儲存。")
-            .arg(CharacterTable::kRows - CharacterTable::kBuiltInRows)
-            .arg(record.文字));
+  // The save judges the table as the next start will read it, and appends the row only once the file holds the
+  // record, so the table never shows a character that the next start would not have.
+  const RecordWriteResult result =
+      寫入自訂記錄(window_->字庫, window_->recordFileState, services.programFolder, record);
+  if (result == RecordWriteResult::Duplicate) {
+    refuseDuplicate(record.文字);  // somebody else saved it since the file was read
     return;
   }
-
-  // The record first: the row goes into the table only once the file holds it, so the table never shows a
-  // character that the next start would not have.
-  const RecordWriteResult written = 寫入自訂記錄(services.programFolder, record);
-  if (written != RecordWriteResult::Written) {
-    const QString reason =
-        written == RecordWriteResult::FileError
-            ? QStringLiteral("無法寫入記錄檔案 %1\r\n請確認「記錄資料」資料夾存在且磁碟可以寫入，再重新儲存。")
-                  .arg(QDir::toNativeSeparators(自訂記錄檔路徑(services.programFolder)))
-            : QStringLiteral("此字無法寫入記錄檔案。");
-    services.messageBox->critical(window_, QStringLiteral("儲存失敗"),
-                                  reason + QStringLiteral("\r\n「%1」字沒有儲存。").arg(record.文字));
+  if (result != RecordWriteResult::Written) {
+    const Message message = saveFailure(result, window_->recordFileState, services.programFolder);
+    services.messageBox->critical(window_, message.title,
+                                  message.text + QStringLiteral("\r\n「%1」字沒有儲存。").arg(record.文字));
     return;
   }
-  window_->字庫.append(record.文字, record.筆劃數, record.五行屬性);
 
   新筆劃->setText(kNoStrokes);
   新增字->setText(QString());  // its nested Change disables the save
   for (OptionButton* option : 新屬性) option->setValue(false);
+}
+
+void NamePanel::refuseDuplicate(const QString& character) {
+  window_->services().messageBox->critical(
+      window_, QStringLiteral("重複提示"),
+      QStringLiteral("程式內或記錄檔案內，已經有此 [") + character + QStringLiteral("] 字，無法新增"));
+  新增字->setText(QString());  // its nested Change disables the save and ends at the empty text
+  新增儲存->setEnabled(false);
 }
 
 }  // namespace tk

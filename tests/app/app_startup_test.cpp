@@ -82,7 +82,12 @@ class AppStartupTest : public QObject {
     QByteArray recordBytes;
     if (recordFile) {
       QVERIFY(QDir().mkpath(recordFolder));
-      QCOMPARE(tk::寫入自訂記錄(services.programFolder, {"吉", "6", "木"}), tk::RecordWriteResult::Written);
+      // Saved into a table without the built-in rows: the file then holds a record of 吉, as a hand edit can.
+      tk::CharacterTable table;
+      table.set字庫總數(tk::CharacterTable::kBuiltInRows);
+      tk::RecordFileState state;
+      QCOMPARE(tk::寫入自訂記錄(table, state, services.programFolder, {"吉", "6", "木"}),
+               tk::RecordWriteResult::Written);
       QFile file(tk::自訂記錄檔路徑(services.programFolder));
       QVERIFY(file.open(QIODevice::ReadOnly));
       recordBytes = file.readAll();

@@ -11,9 +11,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -54,15 +56,23 @@ QByteArray fileOfSize(qint64 size, const QByteArray& last = {}) {
 }
 const QByteArray kLastWithoutLineEnd = "\"b\",\"2\",\"" + kFire + "\"";
 
+// Somebody else's write: another instance on the same folder, a hand edit.
+void appendTo(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
 void expectRow(const CharacterRow& have, const CharacterRow& want) {
   EXPECT_EQ(have.文字, want.文字);
   EXPECT_EQ(have.筆劃數, want.筆劃數);
   EXPECT_EQ(have.五行屬性, want.五行屬性);
 }
 
-// The system's files, watched: reads are counted, can be handed out in small pieces, and can break off; a disk
-// can fill part-way through a write, a sync or a close can fail, and reading can be refused as for a write-only
-// file (the tests may run as root, whom the file's mode does not stop).
+// The system's files, watched: opens and reads are counted, reads can be handed out in small pieces and can break
+// off; a disk can fill part-way through a write, a sync or a close can fail, a sync can be interrupted, a cut-back
+// can fail, somebody else can append a line just before the save writes, and reading can be refused as for a
+// write-only file (the tests may run as root, whom the file's mode does not stop).
 class TestFiles : public FileLayer {
  public:
   qint64 bytesRead = 0;
@@ -71,18 +81,31 @@ class TestFiles : public FileLayer {
   qint64 roomLeft = -1;  // bytes that still fit on the disk; a write beyond them fails (noRoom); -1 for no end
   int noRoom = ENOSPC;   // ENOSPC for a full disk, EFBIG for a file-size limit
   bool fsyncFails = false;
+  int syncInterruptions = 0;  // the next syncs that a signal interrupts (EINTR)
+  bool truncateFails = false;
   int closeFailures = 0;  // the next closes that close the file but report EIO
   bool readingRefused = false;
-  int fsyncs = 0;
+  QByteArray othersLine;  // appended by somebody else right before the next write
+  int opens = 0;
+  int fsyncs = 0;       // of files
+  int folderSyncs = 0;  // of folders
+  std::vector<QByteArray> foldersOpened;
 
   int open(const QByteArray& path, int flags, mode_t mode) override {
-    if (readingRefused && (flags & O_ACCMODE) != O_WRONLY) {
+    ++opens;
+    if (flags & O_DIRECTORY) foldersOpened.push_back(path);
+    if (readingRefused && (flags & O_ACCMODE) != O_WRONLY && !(flags & O_DIRECTORY)) {
       errno = EACCES;
       return -1;
     }
     return FileLayer::open(path, flags, mode);
   }
   ssize_t write(int fd, const void* buffer, size_t size) override {
+    if (!othersLine.isEmpty()) {
+      // Through the save's own descriptor, which appends as any other would: the file simply grows.
+      const QByteArray line = std::exchange(othersLine, {});
+      if (FileLayer::write(fd, line.constData(), line.size()) != line.size()) return -1;
+    }
     if (roomLeft == 0) {
       errno = noRoom;
       return -1;
@@ -93,12 +116,29 @@ class TestFiles : public FileLayer {
     return written;
   }
   int fsync(int fd) override {
+    if (syncInterruptions > 0) {
+      --syncInterruptions;
+      errno = EINTR;
+      return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+      ++folderSyncs;
+      return FileLayer::fsync(fd);
+    }
     ++fsyncs;
     if (fsyncFails) {
       errno = EIO;
       return -1;
     }
     return FileLayer::fsync(fd);
+  }
+  int ftruncate(int fd, off_t size) override {
+    if (truncateFails) {
+      errno = EIO;
+      return -1;
+    }
+    return FileLayer::ftruncate(fd, size);
   }
   int close(int fd) override {
     FileLayer::close(fd);
@@ -153,17 +193,43 @@ class RecordFolder : public ::testing::Test {
   std::vector<CharacterRow> readThrough(FileLayer& files) const {
     auto table = std::make_unique<CharacterTable>();
     table->set字庫總數(CharacterTable::kBuiltInRows);
+    RecordFileState state;
     alarm(60);
-    讀取自訂記錄(*table, folder(), files);
+    讀取自訂記錄(*table, state, folder(), files);
     alarm(0);
     std::vector<CharacterRow> rows;
     for (int r = CharacterTable::kBuiltInRows; r < table->字庫總數(); ++r) rows.push_back(table->row(r));
     return rows;
   }
 
+  // A run as start-up begins it: the user's rows read, through the layer, into a table that holds no built-in
+  // rows, and the state of the file they came from.
+  void startUp(FileLayer& files = systemFileLayer()) {
+    table_ = std::make_unique<CharacterTable>();
+    table_->set字庫總數(CharacterTable::kBuiltInRows);
+    state_ = RecordFileState{};
+    讀取自訂記錄(*table_, state_, folder(), files);
+  }
+  // A save in the current run; the first save of a test starts one.
+  RecordWriteResult save(const CharacterRow& record, FileLayer& files = systemFileLayer()) {
+    if (!table_) startUp();
+    return 寫入自訂記錄(*table_, state_, folder(), record, files);
+  }
+  const CharacterTable& table() const { return *table_; }
+
  private:
   QTemporaryDir dir_;
+  std::unique_ptr<CharacterTable> table_;
+  RecordFileState state_;
 };
+
+// A save into a folder with a run of its own, whose state no read has filled.
+RecordWriteResult saveInto(const QString& folder, const CharacterRow& record) {
+  CharacterTable table;
+  table.set字庫總數(CharacterTable::kBuiltInRows);
+  RecordFileState state;
+  return 寫入自訂記錄(table, state, folder, record);
+}
 
 TEST_F(RecordFolder, PathsLieUnderTheProgramsFolder) {
   EXPECT_EQ(記錄資料夾路徑(folder()), folder() + u"/記錄資料"_s);
@@ -192,18 +258,18 @@ TEST_F(RecordFolder, RefusedFieldsWriteNothing) {
   };
   for (const CharacterRow& record : refused) {
     EXPECT_EQ(自訂記錄行(record), std::nullopt);
-    EXPECT_EQ(寫入自訂記錄(folder(), record), RecordWriteResult::RefusedField);
+    EXPECT_EQ(save(record), RecordWriteResult::RefusedField);
     EXPECT_FALSE(QFile::exists(recordFile()));
   }
   writeFile(quoted(kZhui, "8", kFire));
-  EXPECT_EQ(寫入自訂記錄(folder(), refused[0]), RecordWriteResult::RefusedField);
+  EXPECT_EQ(save(refused[0]), RecordWriteResult::RefusedField);
   EXPECT_EQ(fileBytes(), quoted(kZhui, "8", kFire));
 }
 
 TEST_F(RecordFolder, SavesAppendToTheFileAndReadBackExactly) {
   const CharacterRow saved[] = {
       row(u"隹"_s, u"8"_s, u"火"_s),
-      row(u"隹"_s, u"8"_s, QString()),
+      row(u"兙"_s, u"8"_s, QString()),  // another character: the save refuses a second 隹
       row(QString(QChar(0xFA0C)), u"3"_s, u"土"_s),
       row(QString(QChar(0x5140)), u"3"_s, u"土"_s),
       row(QString(QChar(0xFA0D)), u"13"_s, u"土"_s),
@@ -213,11 +279,15 @@ TEST_F(RecordFolder, SavesAppendToTheFileAndReadBackExactly) {
   QByteArray expected;
   TestFiles files;
   for (const CharacterRow& record : saved) {
-    ASSERT_EQ(寫入自訂記錄(folder(), record, files), RecordWriteResult::Written);
+    ASSERT_EQ(save(record, files), RecordWriteResult::Written);
     expected += *自訂記錄行(record);
     ASSERT_EQ(fileBytes(), expected);
   }
   EXPECT_EQ(files.fsyncs, std::size(saved));  // each save is on the disk before it is reported written
+  // The first save made the file: its name is on the disk too. No save read the file again for its own lines.
+  EXPECT_EQ(files.folderSyncs, 1);
+  EXPECT_EQ(files.foldersOpened, std::vector<QByteArray>{QFile::encodeName(記錄資料夾路徑(folder()))});
+  EXPECT_EQ(files.bytesRead, 0);
   const auto table = load();
   ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + std::size(saved));
   for (size_t i = 0; i < std::size(saved); ++i) {
@@ -232,8 +302,9 @@ TEST_F(RecordFolder, ASaveStartsItsOwnLine) {
   const struct {
     const char* name;
     QByteArray before;
-    bool writeOnly;  // the last byte cannot be read: a line end goes first unless the file is empty
+    bool writeOnly;  // since start-up read it; the last byte cannot be read: a line end goes first unless empty
     QByteArray after;
+    int syncInterruptions = 0;
   } cases[] = {
       {"after a last line without line end", noLineEnd, false, noLineEnd + "\r\n" + zhui},
       {"after a last line with its line end", quoted("a", "1", kWood), false, quoted("a", "1", kWood) + zhui},
@@ -241,15 +312,18 @@ TEST_F(RecordFolder, ASaveStartsItsOwnLine) {
       {"write-only, after a last line with its line end", quoted("a", "1", kWood), true,
        quoted("a", "1", kWood) + "\r\n" + zhui},
       {"write-only and empty", "", true, zhui},
+      {"the sync interrupted once", quoted("a", "1", kWood), false, quoted("a", "1", kWood) + zhui, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     writeFile(c.before);
+    startUp();
     TestFiles files;
     files.readingRefused = c.writeOnly;
+    files.syncInterruptions = c.syncInterruptions;
     ASSERT_TRUE(
         QFile::setPermissions(recordFile(), c.writeOnly ? QFile::WriteOwner : QFile::ReadOwner | QFile::WriteOwner));
-    ASSERT_EQ(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s), files), RecordWriteResult::Written);
+    ASSERT_EQ(save(row(u"隹"_s, u"8"_s, u"火"_s), files), RecordWriteResult::Written);
     ASSERT_TRUE(QFile::setPermissions(recordFile(), QFile::ReadOwner | QFile::WriteOwner));
     EXPECT_EQ(fileBytes(), c.after);
     const auto table = load();
@@ -262,10 +336,15 @@ TEST_F(RecordFolder, ASaveStartsItsOwnLine) {
 
 TEST_F(RecordFolder, AFailedSaveCutsTheFileBackToItsBytesBefore) {
   const QByteArray noLineEnd = "\"a\",\"1\",\"" + kWood + "\"";
+  const QByteArray zhui = quoted(kZhui, "8", kFire);
+  const QByteArray others = quoted("b", "2", kFire);
   const struct {
     const char* name;
     std::optional<QByteArray> before;  // nothing: no file yet
     void (*fail)(TestFiles&);
+    QByteArray othersLine = {};  // somebody else's line, appended right before the save writes
+    QByteArray ownLeft = {};     // what stays of the save's own bytes
+    RecordWriteResult again = RecordWriteResult::Written;  // the same record saved again in the same run
   } cases[] = {
       {"the disk fills after 6 bytes", quoted("a", "1", kWood), [](TestFiles& f) { f.roomLeft = 6; }},
       {"the disk is full", quoted("a", "1", kWood), [](TestFiles& f) { f.roomLeft = 0; }},
@@ -278,21 +357,45 @@ TEST_F(RecordFolder, AFailedSaveCutsTheFileBackToItsBytesBefore) {
        }},
       {"the sync fails", quoted("a", "1", kWood), [](TestFiles& f) { f.fsyncFails = true; }},
       {"the close fails", noLineEnd, [](TestFiles& f) { f.closeFailures = 1; }},
+      // The half line stays; the next save cuts it out before its own line, which then reads back with its
+      // strokes rather than behind a row of the same character without them.
+      {"the disk fills after 6 bytes and the cut-back fails",
+       quoted("a", "1", kWood),
+       [](TestFiles& f) {
+         f.roomLeft = 6;
+         f.truncateFails = true;
+       },
+       {},
+       zhui.left(6)},
+      {"somebody else's line comes, then the disk is full", quoted("a", "1", kWood),
+       [](TestFiles& f) { f.roomLeft = 0; }, others},
+      // The half line now lies where it cannot be told from the other's bytes: no further save is trusted.
+      {"somebody else's line comes, then the disk fills after 6 bytes", quoted("a", "1", kWood),
+       [](TestFiles& f) { f.roomLeft = 6; }, others, zhui.left(6), RecordWriteResult::FileError},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QFile::remove(recordFile());
     if (c.before) writeFile(*c.before);
+    startUp();
     TestFiles files;
     c.fail(files);
-    ASSERT_EQ(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s), files), RecordWriteResult::FileError);
-    EXPECT_EQ(fileBytes(), c.before.value_or(QByteArray()));
-    // Nothing of the failed save stays behind: saved again, the record reads back whole, once.
-    ASSERT_EQ(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s)), RecordWriteResult::Written);
+    files.othersLine = c.othersLine;
+    ASSERT_EQ(save(row(u"隹"_s, u"8"_s, u"火"_s), files), RecordWriteResult::FileError);
+    const QByteArray left = c.before.value_or(QByteArray()) + c.othersLine + c.ownLeft;
+    EXPECT_EQ(fileBytes(), left);
+    ASSERT_EQ(save(row(u"隹"_s, u"8"_s, u"火"_s)), c.again);
+    if (c.again != RecordWriteResult::Written) {
+      EXPECT_EQ(fileBytes(), left);
+      continue;
+    }
+    // Nothing of the failed save stays behind: saved again, the record reads back whole, once, after the lines
+    // that were there.
     const auto table = load();
-    const int before = c.before ? 1 : 0;
+    const int before = static_cast<int>(解析自訂記錄(c.before.value_or(QByteArray()) + c.othersLine).size());
     ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + before + 1);
     expectRow(table->row(12800 + before), row(u"隹"_s, u"8"_s, u"火"_s));
+    EXPECT_EQ(table->lookup(u"隹"_s), 12800 + before);
   }
 }
 
@@ -307,7 +410,7 @@ TEST_F(RecordFolder, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
     const rlim_t limit = static_cast<rlim_t>(quoted("a", "1", kWood).size() + 6);
     const rlimit fileSize{limit, limit};
     if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) _exit(2);
-    _exit(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s)) == RecordWriteResult::FileError ? 0 : 1);
+    _exit(save(row(u"隹"_s, u"8"_s, u"火"_s)) == RecordWriteResult::FileError ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -317,7 +420,8 @@ TEST_F(RecordFolder, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
 }
 
 // Start-up reads the file only up to its bound, so a save whose line would end past it is refused rather than
-// reported done and lost at the next start.
+// reported done and lost at the next start; a refusal of its own, since neither room on the disk nor saving again
+// helps.
 TEST_F(RecordFolder, ASaveThatWouldEndPastTheReadBoundIsRefused) {
   const QByteArray zhui = quoted(kZhui, "8", kFire);
   const struct {
@@ -334,12 +438,70 @@ TEST_F(RecordFolder, ASaveThatWouldEndPastTheReadBoundIsRefused) {
     SCOPED_TRACE(c.name);
     const QByteArray before = fileOfSize(c.size);
     writeFile(before);
-    ASSERT_EQ(寫入自訂記錄(folder(), row(u"隹"_s, u"8"_s, u"火"_s)),
-              c.written ? RecordWriteResult::Written : RecordWriteResult::FileError);
+    startUp();
+    ASSERT_EQ(save(row(u"隹"_s, u"8"_s, u"火"_s)),
+              c.written ? RecordWriteResult::Written : RecordWriteResult::FileFull);
     EXPECT_EQ(fileBytes(), c.written ? before + zhui : before);
     const auto table = load();
     ASSERT_EQ(table->字庫總數(), CharacterTable::kBuiltInRows + (c.written ? 2 : 1));
     if (c.written) expectRow(table->row(12801), row(u"隹"_s, u"8"_s, u"火"_s));
+  }
+}
+
+// The limit and the duplicate check judge the table that the next start will read: when the file changed since
+// the table's rows were read from it, the save reads it again first. A file that start-up could not read is not
+// touched, since the next start would not read the record either.
+TEST_F(RecordFolder, ASaveJudgesTheFileAsTheNextStartWillReadIt) {
+  const QByteArray zhui = quoted(kZhui, "8", kFire);
+  const struct {
+    const char* name;
+    QByteArray atStart;
+    void (*since)(const QString& path);  // what somebody else did to the file after start-up; nothing: untouched
+    RecordWriteResult result;
+    QByteArray after;  // the file after the save
+    bool unreadableAtStart = false;
+  } cases[] = {
+      {"unchanged since start-up", numberedRecords(100), nullptr, RecordWriteResult::Written,
+       numberedRecords(100) + zhui},
+      {"grown past 101 records since start-up", numberedRecords(100),
+       [](const QString& path) { appendTo(path, quoted("v0", "1", "") + quoted("v1", "1", "")); },
+       RecordWriteResult::TableFull, numberedRecords(100) + quoted("v0", "1", "") + quoted("v1", "1", "")},
+      {"the character saved by somebody else since start-up", quoted("a", "1", kWood),
+       [](const QString& path) { appendTo(path, quoted(kZhui, "9", "")); }, RecordWriteResult::Duplicate,
+       quoted("a", "1", kWood) + quoted(kZhui, "9", "")},
+      {"a full file emptied since start-up", numberedRecords(101),
+       [](const QString& path) { ASSERT_TRUE(QFile::resize(path, 0)); }, RecordWriteResult::Written, zhui},
+      {"a full file replaced since start-up", numberedRecords(101),
+       [](const QString& path) {
+         appendTo(path + u".new"_s, quoted("b", "2", ""));
+         ASSERT_EQ(::rename(QFile::encodeName(path + u".new"_s).constData(), QFile::encodeName(path).constData()), 0);
+       },
+       RecordWriteResult::Written, quoted("b", "2", "") + zhui},
+      {"a full file removed since start-up", numberedRecords(101),
+       [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }, RecordWriteResult::Written, zhui},
+      {"unreadable at start-up", numberedRecords(3), nullptr, RecordWriteResult::FileError, numberedRecords(3), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(c.atStart);
+    TestFiles atStart;
+    atStart.readingRefused = c.unreadableAtStart;
+    startUp(atStart);
+    if (c.since) c.since(recordFile());
+    TestFiles files;
+    ASSERT_EQ(save(row(u"隹"_s, u"8"_s, u"火"_s), files), c.result);
+    EXPECT_EQ(fileBytes(), c.after);
+    if (!c.since) {
+      EXPECT_EQ(files.bytesRead, 0);  // nothing read again
+    }
+    if (c.unreadableAtStart) {
+      EXPECT_EQ(files.opens, 0);
+      continue;
+    }
+    // The table is the one that the next start reads.
+    const auto next = load();
+    ASSERT_EQ(table().字庫總數(), next->字庫總數());
+    for (int r = CharacterTable::kBuiltInRows; r < next->字庫總數(); ++r) expectRow(table().row(r), next->row(r));
   }
 }
 
@@ -352,20 +514,20 @@ TEST(RecordWrite, AnUnwritablePlaceGivesFileError) {
     QFile blocker(記錄資料夾路徑(dir.path()));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_EQ(寫入自訂記錄(dir.path(), record), RecordWriteResult::FileError);
+    EXPECT_EQ(saveInto(dir.path(), record), RecordWriteResult::FileError);
   }
   {
     // The record file's name is taken by a folder.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QDir().mkpath(自訂記錄檔路徑(dir.path())));
-    EXPECT_EQ(寫入自訂記錄(dir.path(), record), RecordWriteResult::FileError);
+    EXPECT_EQ(saveInto(dir.path(), record), RecordWriteResult::FileError);
   }
   {
     // The folder is missing altogether.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    EXPECT_EQ(寫入自訂記錄(dir.path(), record), RecordWriteResult::FileError);
+    EXPECT_EQ(saveInto(dir.path(), record), RecordWriteResult::FileError);
     EXPECT_FALSE(QFile::exists(自訂記錄檔路徑(dir.path())));
   }
   {
@@ -377,12 +539,25 @@ TEST(RecordWrite, AnUnwritablePlaceGivesFileError) {
     const QString path = 自訂記錄檔路徑(dir.path());
     ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     alarm(60);
-    EXPECT_EQ(寫入自訂記錄(dir.path(), record), RecordWriteResult::FileError);
+    EXPECT_EQ(saveInto(dir.path(), record), RecordWriteResult::FileError);
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QFile::link(u"/dev/null"_s, path));
-    EXPECT_EQ(寫入自訂記錄(dir.path(), record), RecordWriteResult::FileError);
+    EXPECT_EQ(saveInto(dir.path(), record), RecordWriteResult::FileError);
     alarm(0);
   }
+}
+
+// The folder's new name outlasts a power cut: the program's folder that holds it is synced once, when it is made.
+TEST(RecordFolderAtStart, IsMadeWhenMissingAndItsNameSynced) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  TestFiles files;
+  createRecordFolder(dir.path(), files);
+  EXPECT_TRUE(QFileInfo(記錄資料夾路徑(dir.path())).isDir());
+  EXPECT_EQ(files.folderSyncs, 1);
+  EXPECT_EQ(files.foldersOpened, std::vector<QByteArray>{QFile::encodeName(dir.path())});
+  createRecordFolder(dir.path(), files);
+  EXPECT_EQ(files.folderSyncs, 1);
 }
 
 struct ReadCase {

@@ -1,5 +1,7 @@
 // The user's own characters: the panel's enabling rule, its key filter, the duplicate check, and the save into
 // the table and the record file with its failures.
+#include <sys/stat.h>
+
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QFile>
@@ -201,6 +203,86 @@ class NamesOwnCharactersTest : public QObject {
     QVERIFY(!s.recordFileExists());
     QCOMPARE(s.panel->新增字->Text(), k隹);
     QVERIFY(s.panel->新增儲存->isEnabled());
+  }
+
+  // Another instance on the same folder saved the character after this one started: the save reads the file again
+  // and refuses it as the duplicate check does, rather than let the other's record shadow this one at the next
+  // start.
+  void characterSavedElsewhereSinceStartUp() {
+    OwnCharacters s;
+    QVERIFY(s.openPanel());
+    const QByteArray others = QByteArray::fromHex("22AB41222C2239222C22220D0A");  // 隹, 9 strokes
+    QFile file(tk::自訂記錄檔路徑(s.system.services().programFolder));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(others) == others.size());
+    file.close();
+
+    choose(s.panel->新筆劃, QStringLiteral("8畫"));
+    NameSection::type(s.panel->新增字, k隹);
+    QVERIFY(s.system.messageBox.messages.isEmpty());
+    s.click(s.panel->新增儲存);
+    QCOMPARE(s.system.messageBox.messages.size(), 1);
+    QCOMPARE(s.system.messageBox.messages[0].title, QStringLiteral("重複提示"));
+    QCOMPARE(s.system.messageBox.messages[0].text, QStringLiteral("程式內或記錄檔案內，已經有此 [隹] 字，無法新增"));
+    QCOMPARE(s.panel->新增字->Text(), QString());
+    QVERIFY(!s.panel->新增儲存->isEnabled());
+    QCOMPARE(s.recordFile(), others);
+    QCOMPARE(s.window->字庫.lookup(k隹), std::optional<int>(12800));  // the table is the file's again
+  }
+
+  // The failures that have messages of their own: the file at the size start-up reads, and a broken line that a
+  // failed save left, which the next save cuts out first, or whose place is lost, so that no save is made again.
+  void saveFailureMessages_data() {
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");  // %1: the record file
+    QTest::newRow("the file at its largest size")
+        << "largest size" << QStringLiteral("記錄檔案已滿")
+        << QStringLiteral("記錄檔案 %1 已達 8 MB 的大小上限，無法再加入記錄。\r\n「隹」字沒有儲存。");
+    QTest::newRow("a broken line left")
+        << "broken line left" << QStringLiteral("儲存失敗")
+        << QStringLiteral(
+               "無法寫入記錄檔案 %1\r\n請確認「記錄資料」資料夾存在且磁碟可以寫入，再重新儲存。\r\n"
+               "記錄檔案的最後可能留有一行不完整的記錄，下次儲存時會先把它去除。\r\n「隹」字沒有儲存。");
+    QTest::newRow("a broken line whose place is lost")
+        << "broken line lost" << QStringLiteral("儲存失敗")
+        << QStringLiteral(
+               "無法寫入記錄檔案 %1\r\n記錄檔案內可能留有一行不完整的記錄，且已無法確定它的位置。為免下次啟動時讀"
+               "錯記錄，本次執行期間不再儲存自訂文字。\r\n「隹」字沒有儲存。");
+  }
+
+  void saveFailureMessages() {
+    QFETCH(QString, failure);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    OwnCharacters s;
+    QVERIFY(s.openPanel());
+    const QString path = tk::自訂記錄檔路徑(s.system.services().programFolder);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray before = QByteArray::fromHex("2261222C2231222C22220D0A");  // a, 1 stroke
+    QVERIFY(file.write(before) == before.size());
+    if (failure == "largest size") QVERIFY(file.resize(tk::kMaxRecordFileBytes));  // a tail of zero bytes
+    file.close();
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    if (failure == "broken line left") {
+      // As after a save whose cut-back failed; this save cannot open the file (a folder took its place), so the
+      // line is still to be cut out.
+      s.window->recordFileState.leftover = tk::RecordFileState::Leftover{info.st_dev, info.st_ino, info.st_size, 6};
+      QVERIFY(QFile::remove(path) && QDir().mkpath(path));
+    }
+    if (failure == "broken line lost") {
+      // The file no longer ends with the line that the failed save left.
+      s.window->recordFileState.leftover = tk::RecordFileState::Leftover{info.st_dev, info.st_ino, info.st_size, 6};
+    }
+    const QByteArray bytes = s.recordFile();
+
+    s.saveRefused(title);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(s.system.messageBox.messages[0].text, text.arg(path));
+    QCOMPARE(s.recordFile(), bytes);
+    QVERIFY(!s.window->字庫.lookup(k隹));
+    QCOMPARE(s.panel->新增字->Text(), k隹);
   }
 
   // A record that cannot be written gets a message saying nothing was saved, and adds no row.
