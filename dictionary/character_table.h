@@ -72,9 +72,8 @@ struct RecordFileState;
 // Runs the 23 blocks in order, then reads the record file under the program's folder when it exists; the state
 // learns what the user's rows were read from (RecordFileState in record_file.h).
 void 載入全部字庫(CharacterTable& 字庫, RecordFileState& state, const QString& 程式資料夾);
-// The same for a table whose saves keep no state: the reload of the loaded check, which runs only before start-up
-// has filled the table and its state, and the tests. A save with a state that no read filled judges the file as it
-// then stands.
+// The same for a table whose saves keep no state (the tests and the benchmarks). A save with a state that no read
+// filled judges the file as it then stands.
 void 載入全部字庫(CharacterTable& 字庫, const QString& 程式資料夾);
 
 }  // namespace tk

@@ -125,7 +125,7 @@ bool NamePanel::字庫載入檢查() {
   window_->services().messageBox->critical(
       window_, QStringLiteral("字庫載入中"),
       QStringLiteral("字庫尚未完成載入 請稍等 10秒 後再輸入文字，若重複出現此提示請重新執行程式"));
-  載入全部字庫(window_->字庫, window_->services().programFolder);
+  載入全部字庫(window_->字庫, window_->recordFileState, window_->services().programFolder);
   return false;
 }
 
