@@ -12,6 +12,16 @@
 
 namespace {
 
+// A record file of the given number of records, "u0", "u1", … with 5 strokes and 木, then, when size is larger, zero
+// bytes up to that size (a sparse file).
+bool writeRecordFile(const QString& folder, int64_t records, qint64 size) {
+  QDir().mkpath(tk::記錄資料夾路徑(folder));
+  QFile file(tk::自訂記錄檔路徑(folder));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  for (int64_t i = 0; i < records; ++i) file.write("\"u" + QByteArray::number(i) + "\",\"5\",\"\xA4\xEC\"\r\n");
+  return size <= file.size() || file.resize(size);
+}
+
 // Start-up: a new, empty table and a program folder without a record file.
 void BM_LoadAllIntoNewTable(benchmark::State& state) {
   QTemporaryDir folder;
@@ -45,16 +55,9 @@ BENCHMARK(BM_ReloadFilledTable)->Unit(benchmark::kMicrosecond);
 // file.
 void BM_LoadWithLargeRecordFile(benchmark::State& state) {
   QTemporaryDir folder;
-  QDir().mkpath(tk::記錄資料夾路徑(folder.path()));
-  {
-    QFile file(tk::自訂記錄檔路徑(folder.path()));
-    if (!file.open(QIODevice::WriteOnly)) {
-      state.SkipWithError("cannot write the record file");
-      return;
-    }
-    for (int64_t i = 0; i < state.range(0); ++i)
-      file.write("\"u" + QByteArray::number(i) + "\",\"5\",\"\xA4\xEC\"\r\n");
-    if (state.range(1) != 0) file.resize(qint64{1} << 30);
+  if (!writeRecordFile(folder.path(), state.range(0), state.range(1) != 0 ? qint64{1} << 30 : 0)) {
+    state.SkipWithError("cannot write the record file");
+    return;
   }
   for (auto _ : state) {
     state.PauseTiming();
@@ -80,16 +83,9 @@ BENCHMARK(BM_LoadWithLargeRecordFile)
 // round reads the same file.
 void BM_SaveReadsAChangedFileAgain(benchmark::State& state) {
   QTemporaryDir folder;
-  QDir().mkpath(tk::記錄資料夾路徑(folder.path()));
-  {
-    QFile file(tk::自訂記錄檔路徑(folder.path()));
-    if (!file.open(QIODevice::WriteOnly)) {
-      state.SkipWithError("cannot write the record file");
-      return;
-    }
-    for (int64_t i = 0; i < state.range(0); ++i)
-      file.write("\"u" + QByteArray::number(i) + "\",\"5\",\"\xA4\xEC\"\r\n");
-    if (state.range(1) != 0) file.resize(tk::kMaxRecordFileBytes);
+  if (!writeRecordFile(folder.path(), state.range(0), state.range(1) != 0 ? tk::kMaxRecordFileBytes : 0)) {
+    state.SkipWithError("cannot write the record file");
+    return;
   }
   auto table = std::make_unique<tk::CharacterTable>();
   tk::載入全部字庫(*table, folder.path());
