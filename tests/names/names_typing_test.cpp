@@ -59,6 +59,20 @@ QString focusName() {
   return focus ? focus->objectName() : QString();
 }
 
+const QStringList k王明{"1", "王", "明", "1"};
+
+// The name section with 王明 entered and a composition pending in one of its boxes, clicked into first.
+struct Composing : NameSection {
+  // Whether the box shows the composition.
+  bool composeIn(int box, const QString& composition) {
+    if (!open()) return false;
+    enterName(k王明);
+    click(panel->字[box]);
+    compose(composition);
+    return panel->字[box]->composition() == composition;
+  }
+};
+
 }  // namespace
 
 class NamesTypingTest : public QObject {
@@ -156,15 +170,11 @@ class NamesTypingTest : public QObject {
   // drops them, and the engine's late commit of them lands nowhere.
   void spelledSyllableIsDroppedAtAClick() {
     QFETCH(QString, composition);
-    NameSection s;
-    QVERIFY(s.open());
-    s.enterName({"1", "王", "明", "1"});
-    s.click(s.panel->字[2]);
-    compose(composition);
-    QCOMPARE(s.panel->字[2]->composition(), composition);
+    Composing s;
+    QVERIFY(s.composeIn(2, composition));
     s.click(s.panel->字[3]);
     commit(composition);
-    QCOMPARE(boxTexts(s.panel), (QStringList{"1", "王", "明", "1"}));
+    QCOMPARE(boxTexts(s.panel), k王明);
     QCOMPARE(focusName(), QStringLiteral("字(3)"));
     QCOMPARE(s.panel->字[2]->composition(), QString());
     QVERIFY(s.system.messageBox.messages.isEmpty());
@@ -185,12 +195,8 @@ class NamesTypingTest : public QObject {
     QFETCH(QString, composition);
     QFETCH(QStringList, after);
     QFETCH(QString, focus);
-    NameSection s;
-    QVERIFY(s.open());
-    s.enterName({"1", "王", "明", "1"});
-    s.click(s.panel->字[1]);
-    compose(composition);
-    QCOMPARE(s.panel->字[1]->composition(), composition);
+    Composing s;
+    QVERIFY(s.composeIn(1, composition));
 
     s.window->showMinimized();
     QTRY_VERIFY(s.window->isMinimized());
@@ -208,12 +214,8 @@ class NamesTypingTest : public QObject {
   // A press on a control that takes no focus first enters the characters composed, and the control then acts on
   // the name on screen: the judgment is the new name's, and the engine's late commit lands nowhere.
   void pressOnAJudgmentButtonJudgesTheComposedName() {
-    NameSection s;
-    QVERIFY(s.open());
-    s.enterName({"1", "王", "明", "1"});
-    s.click(s.panel->三才之判斷);
-    s.click(s.panel->字[1]);
-    compose(QStringLiteral("林"));
+    Composing s;
+    QVERIFY(s.composeIn(1, QStringLiteral("林")));
     s.click(s.panel->三才之判斷);
     commit(QStringLiteral("林"));
     QCOMPARE(boxTexts(s.panel), (QStringList{"1", "林", "明", "1"}));
