@@ -19,30 +19,34 @@ struct Message {
   QString text;
 };
 
-// The message of a save that did not happen, up to the line that names the character.
-Message saveFailure(RecordWriteResult result, const RecordFileState& state, const QString& 程式資料夾) {
+// The message of a save that did not happen: what was not saved, why, and what the user can do about it.
+Message saveFailure(RecordWriteResult result, const RecordFileState& state, const QString& 程式資料夾,
+                    const QString& character) {
   const QString file = QDir::toNativeSeparators(自訂記錄檔路徑(程式資料夾));
+  const QString notSaved = QStringLiteral("「%1」字沒有儲存。").arg(character);
   switch (result) {
     case RecordWriteResult::TableFull:
-      return {QStringLiteral("字庫已滿"), QStringLiteral("自訂文字已達 %1 個的上限，字庫已滿，無法再新增。")
-                                              .arg(CharacterTable::kRows - CharacterTable::kBuiltInRows)};
+      return {QStringLiteral("字庫已滿"), QStringLiteral("自訂文字最多可存 %1 個，現已存滿，無法再新增。\r\n")
+                                                  .arg(CharacterTable::kRows - CharacterTable::kBuiltInRows) +
+                                              notSaved};
     case RecordWriteResult::FileFull:
       // Saving again cannot help here, nor can room on the disk: start-up reads no further than this size.
-      return {QStringLiteral("記錄檔案已滿"), QStringLiteral("記錄檔案 %1 已達 %2 MB 的大小上限，無法再加入記錄。")
-                                                  .arg(file)
-                                                  .arg(kMaxRecordFileBytes / (1024 * 1024))};
+      return {QStringLiteral("記錄檔案已滿"), QStringLiteral("記錄檔案 %1 已達 %2 MB 的大小上限，無法再加入記錄。\r\n")
+                                                      .arg(file)
+                                                      .arg(kMaxRecordFileBytes / (1024 * 1024)) +
+                                                  notSaved};
     case RecordWriteResult::RefusedField:
-      return {QStringLiteral("儲存失敗"), QStringLiteral("此字無法寫入記錄檔案。")};
+      return {QStringLiteral("儲存失敗"), QStringLiteral("「%1」字無法寫入記錄檔案，沒有儲存。").arg(character)};
     default:
       break;
   }
-  QString text = QStringLiteral("無法寫入記錄檔案 %1\r\n").arg(file);
+  QString text = QStringLiteral("無法寫入記錄檔案 %1\r\n").arg(file) + notSaved + QStringLiteral("\r\n");
   if (state.untrusted) {
     text += QStringLiteral(
         "記錄檔案內可能留有一行不完整的記錄，且已無法確定它的位置。為免下次啟動時讀錯記錄，本次執行期間不再儲存自訂"
         "文字。");
   } else {
-    text += QStringLiteral("請確認「記錄資料」資料夾存在且磁碟可以寫入，再重新儲存。");
+    text += QStringLiteral("請確認「記錄資料」資料夾存在、磁碟可以寫入，然後重新儲存。");
     if (state.leftover) text += QStringLiteral("\r\n記錄檔案的最後可能留有一行不完整的記錄，下次儲存時會先把它去除。");
   }
   return {QStringLiteral("儲存失敗"), text};
@@ -153,9 +157,8 @@ void NamePanel::新增儲存_Click() {
     return;
   }
   if (result != RecordWriteResult::Written) {
-    const Message message = saveFailure(result, window_->recordFileState, services.programFolder);
-    services.messageBox->critical(window_, message.title,
-                                  message.text + QStringLiteral("\r\n「%1」字沒有儲存。").arg(record.文字));
+    const Message message = saveFailure(result, window_->recordFileState, services.programFolder, record.文字);
+    services.messageBox->critical(window_, message.title, message.text);
     return;
   }
 

@@ -229,25 +229,35 @@ class NamesOwnCharactersTest : public QObject {
     QCOMPARE(s.window->字庫.lookup(k隹), std::optional<int>(12800));  // the table is the file's again
   }
 
-  // The failures that have messages of their own: the file at the size start-up reads, and a broken line that a
-  // failed save left, which the next save cuts out first, or whose place is lost, so that no save is made again.
+  // The failures that have messages of their own, each saying first what was not saved: the table full, a file
+  // that cannot be written, the file at the size start-up reads, and a broken line that a failed save left, which
+  // the next save cuts out first, or whose place is lost, so that no save is made again.
   void saveFailureMessages_data() {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");  // %1: the record file
+    QTest::newRow("the table full") << "table full" << QStringLiteral("字庫已滿")
+                                    << QStringLiteral(
+                                           "自訂文字最多可存 101 個，現已存滿，無法再新增。\r\n「隹」字沒有儲存。");
+    QTest::newRow("a file that cannot be written")
+        << "not writable" << QStringLiteral("儲存失敗")
+        << QStringLiteral(
+               "無法寫入記錄檔案 "
+               "%1\r\n「隹」字沒有儲存。\r\n請確認「記錄資料」資料夾存在、磁碟可以寫入，然後重新儲存。");
     QTest::newRow("the file at its largest size")
         << "largest size" << QStringLiteral("記錄檔案已滿")
         << QStringLiteral("記錄檔案 %1 已達 8 MB 的大小上限，無法再加入記錄。\r\n「隹」字沒有儲存。");
     QTest::newRow("a broken line left")
         << "broken line left" << QStringLiteral("儲存失敗")
         << QStringLiteral(
-               "無法寫入記錄檔案 %1\r\n請確認「記錄資料」資料夾存在且磁碟可以寫入，再重新儲存。\r\n"
-               "記錄檔案的最後可能留有一行不完整的記錄，下次儲存時會先把它去除。\r\n「隹」字沒有儲存。");
+               "無法寫入記錄檔案 "
+               "%1\r\n「隹」字沒有儲存。\r\n請確認「記錄資料」資料夾存在、磁碟可以寫入，然後重新儲存。\r\n"
+               "記錄檔案的最後可能留有一行不完整的記錄，下次儲存時會先把它去除。");
     QTest::newRow("a broken line whose place is lost")
         << "broken line lost" << QStringLiteral("儲存失敗")
         << QStringLiteral(
-               "無法寫入記錄檔案 %1\r\n記錄檔案內可能留有一行不完整的記錄，且已無法確定它的位置。為免下次啟動時讀"
-               "錯記錄，本次執行期間不再儲存自訂文字。\r\n「隹」字沒有儲存。");
+               "無法寫入記錄檔案 %1\r\n「隹」字沒有儲存。\r\n記錄檔案內可能留有一行不完整的記錄，且已無法確定它的位置。"
+               "為免下次啟動時讀錯記錄，本次執行期間不再儲存自訂文字。");
   }
 
   void saveFailureMessages() {
@@ -259,12 +269,16 @@ class NamesOwnCharactersTest : public QObject {
     const QString path = tk::自訂記錄檔路徑(s.system.services().programFolder);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    const QByteArray before = QByteArray::fromHex("2261222C2231222C22220D0A");  // a, 1 stroke
+    QByteArray before = QByteArray::fromHex("2261222C2231222C22220D0A");  // a, 1 stroke
+    if (failure == "table full") {  // 101 records, which the save reads as the file changed since start-up
+      for (int i = 0; i < 100; ++i) before += "\"" + QByteArray::number(i) + "\",\"1\",\"\"\r\n";
+    }
     QVERIFY(file.write(before) == before.size());
     if (failure == "largest size") QVERIFY(file.resize(tk::kMaxRecordFileBytes));  // a tail of zero bytes
     file.close();
     struct stat info {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    if (failure == "not writable") QVERIFY(QFile::remove(path) && QDir().mkpath(path));  // a folder in its place
     if (failure == "broken line left") {
       // As after a save whose cut-back failed; this save cannot open the file (a folder took its place), so the
       // line is still to be cut out.

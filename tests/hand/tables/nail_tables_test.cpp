@@ -5,6 +5,7 @@
 
 #include "hand/tables/nail_text.h"
 #include "hand/tables/nail_type_table.h"
+#include "platform/codepage950.h"
 
 namespace {
 
@@ -33,6 +34,16 @@ TEST(NailText, FiftyEightLinesEachEndedByCrLf) {
   EXPECT_FALSE(lines.first().isEmpty());
   EXPECT_FALSE(lines.last().isEmpty());
   for (qsizetype i = 1; i < lines.size(); ++i) EXPECT_FALSE(lines[i].isEmpty() && lines[i - 1].isEmpty()) << i;
+}
+
+// The text's length as the box holds it, line ends included: in characters, and in the bytes it takes in code page
+// 950, where the ASCII of the sign list and the numbered colours take one byte each.
+TEST(NailText, HoldsItsLengthInCharactersAndBytes) {
+  const QString text = tk::指甲解說文字();
+  EXPECT_EQ(text.size(), 1599);
+  const std::optional<QByteArray> bytes = tk::cp950::encode(text);
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(bytes->size(), 2997);
 }
 
 }  // namespace
