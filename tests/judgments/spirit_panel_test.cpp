@@ -17,8 +17,8 @@ namespace {
 // A name whose middle boxes are filled, so that the judgment buttons are uncovered.
 const QStringList kName{"1", "林", "大", "1"};
 
-// The button's Click, as the user gives it when the marker does not lie over the button.
-void chart(JudgmentSection& s) { emit s.panel->數理靈動紐->Click(); }
+// A click on the button through the window, as the user gives it (through the marker once it rings the button).
+void chart(JudgmentSection& s) { s.click(s.panel->數理靈動紐); }
 
 // The counts as the hidden count labels hold them.
 QList<int> shownCounts(const SpiritPanel* p) {
