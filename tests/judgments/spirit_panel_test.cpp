@@ -85,6 +85,10 @@ QRect barRect(const SpiritPanel* p, int k) {
 // within its border, and the divider the red rows that cross the whole inside.
 struct PanelDrawing {
   QRect frame, inside, divider;
+  bool isValid() const { return frame.isValid() && inside.isValid() && divider.isValid(); }
+  QString text() const {
+    return QStringLiteral("frame %1, inside %2, divider %3").arg(::text(frame), ::text(inside), ::text(divider));
+  }
 };
 PanelDrawing framing(const QImage& shot) {
   const auto median = [](QList<int> places) {
@@ -144,6 +148,17 @@ PanelDrawing framing(const QImage& shot) {
   return d;
 }
 
+// The section open with a name, 34 in all five grids (the tallest chart there is: nine attributes count 5), the
+// chart shown by a click on its button, and the panel as painted.
+bool showTallestChart(JudgmentSection& s, QImage& shot) {
+  if (!s.openWithName(kName)) return false;
+  s.setGrids({"34", "34", "34", "34", "34"});
+  s.click(s.panel->數理靈動紐);
+  if (!s.spirit->isVisible()) return false;
+  shot = s.spirit->grab().toImage();
+  return true;
+}
+
 const QList<int> kDesignState(27, -1);
 // 天格 16, 人格 23, 地格 17, 總格 32, 外格 10.
 const QList<int> kExampleCounts{2, 2, 2, 1, 2, 0, 1, 1, 2, 2, 1, 0, 2, 2, 2, 0, 1, 1, 1, 1, 0, 1, 2, 2, 1, 0, 0};
@@ -168,10 +183,8 @@ class SpiritPanelTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // What the user sees of a chart: the red frame with its divider and corner squares; the bars standing in a row on
-  // one base line inside the frame, above the divider, the tallest there is included; each name under its own bar;
-  // the explanation line empty and the counts hidden.
-  void chartStandsInsideItsFrame() {
+  // Before any chart: the counts hidden at "0", the names of the attributes in their face, the explanation empty.
+  void panelStartsWithoutAChart() {
     JudgmentSection s;
     QVERIFY(s.openWithName(kName));
     SpiritPanel* p = s.spirit;
@@ -185,25 +198,40 @@ class SpiritPanelTest : public QObject {
       QVERIFY(count->isHidden());
       QCOMPARE(count->Caption(), QStringLiteral("0"));
     }
-    s.setGrids({"34", "34", "34", "34", "34"});
-    chart(s);
-    QVERIFY(p->isVisible());
-    QCOMPARE(p->geometry(), QRect(16, 376, 761, 225));
-    const QImage shot = p->grab().toImage();
+    const QString names = QStringLiteral(
+        "首領財運溫和女德蔭家能藝愛嬌風流好色喪偶寡婦美貌雙妻晚婚病弱破壞孤獨敗家柔弱傷身養子短命劍難流血遭難發狂自殺");
+    for (int i = 1; i <= 27; ++i) {
+      const Label* name = p->findChild<Label*>(QStringLiteral("屬性(%1)").arg(i));
+      QCOMPARE(name, p->屬性[i]);
+      QCOMPARE(name->Caption(), names.mid(2 * (i - 1), 1) + "\r\n" + names.mid(2 * (i - 1) + 1, 1));
+      QCOMPARE(name->font().family(), QStringLiteral("AR PL UMing TW"));
+      QCOMPARE(name->font().pixelSize(), 16);  // 12 pt
+      QVERIFY(!name->isHidden());
+    }
+    QCOMPARE(p->findChild<Label*>("數理解說"), p->數理解說);
+    QCOMPARE(p->數理解說->Caption(), QString());
+    QCOMPARE(p->數理解說->Tag(), QStringLiteral("0"));
+    QCOMPARE(p->數理解說->font().family(), QStringLiteral("AR PL UMing TW"));
+    QCOMPARE(p->數理解說->font().pixelSize(), 16);
+    QVERIFY(p->數理解說->font().bold());
+  }
+
+  // The red frame as drawn: three pixels wide within the dark outlines, a divider of three pixels across it, and
+  // the four small squares at the corners of its top.
+  void frameDividerAndSquaresAsDrawn() {
+    JudgmentSection s;
+    QImage shot;
+    QVERIFY(showTallestChart(s, shot));
+    QCOMPARE(s.spirit->geometry(), QRect(16, 376, 761, 225));  // the result rectangle
     const PanelDrawing drawn = framing(shot);
-    QVERIFY2(drawn.frame.isValid() && drawn.inside.isValid() && drawn.divider.isValid(),
-             qPrintable(QStringLiteral("frame %1, inside %2, divider %3")
-                            .arg(text(drawn.frame), text(drawn.inside), text(drawn.divider))));
-    // A three-pixel red frame within the dark outlines, a three-pixel divider across it.
+    QVERIFY2(drawn.isValid(), qPrintable(drawn.text()));
     QVERIFY(drawn.frame.left() >= 3 && drawn.frame.right() <= shot.width() - 4);
     QCOMPARE(drawn.inside.left() - drawn.frame.left(), 3);
     QCOMPARE(drawn.frame.bottom() - drawn.inside.bottom(), 3);
     QCOMPARE(drawn.divider.height(), 3);
     QVERIFY(drawn.divider.top() > drawn.inside.top() && drawn.divider.bottom() < drawn.inside.bottom());
-
-    // The four squares are drawn at the corners of the frame's top.
     for (int i = 0; i < 4; ++i) {
-      const tk::Shape* square = p->findChild<tk::Shape*>(QStringLiteral("Shape5(%1)").arg(10 + i));
+      const tk::Shape* square = s.spirit->findChild<tk::Shape*>(QStringLiteral("Shape5(%1)").arg(10 + i));
       QVERIFY(square);
       const QRect at = tk::pxRect(square->Left(), square->Top(), square->Width(), square->Height());
       QVERIFY2(drawn.frame.contains(at) && at.top() < drawn.inside.top() + at.height() &&
@@ -211,9 +239,19 @@ class SpiritPanelTest : public QObject {
                qPrintable(square->objectName() + " at " + text(at)));
       QVERIFY2(redWithin(shot, at & drawn.inside) > 0, qPrintable(square->objectName()));
     }
+  }
 
-    // The bars, left to right on one base line, and each as drawn.
+  // The bars stand left to right on one base line inside the frame, above the divider, the tallest there is
+  // included, each drawn as tall as its count; each name stands under its own bar, above the divider.
+  void barsAndNamesStandInTheirColumns() {
+    JudgmentSection s;
+    QImage shot;
+    QVERIFY(showTallestChart(s, shot));
+    const SpiritPanel* p = s.spirit;
+    const PanelDrawing drawn = framing(shot);
+    QVERIFY2(drawn.isValid(), qPrintable(drawn.text()));
     const QList<int> counts = shownCounts(p);
+    QCOMPARE(counts[9], 5);  // 喪偶
     const int base = barRect(p, 0).bottom();
     for (int k = 0; k < 27; ++k) {
       const QRect bar = barRect(p, k);
@@ -224,25 +262,13 @@ class SpiritPanelTest : public QObject {
       if (k > 0) QVERIFY2(barRect(p, k - 1).right() < bar.left(), qPrintable(which));
       const int middle = bar.center().x();
       QVERIFY2(!isRed(shot.pixelColor(middle, bar.top() - 2)), qPrintable(which));
-      if (counts[k] > 0) {
-        for (int y = bar.top() + 2; y <= bar.bottom() - 2; ++y)
-          QVERIFY2(isRed(shot.pixelColor(middle, y)), qPrintable(which));
+      for (int y = bar.top() + 2; counts[k] > 0 && y <= bar.bottom() - 2; ++y) {
+        QVERIFY2(isRed(shot.pixelColor(middle, y)), qPrintable(which));
       }
     }
-    QCOMPARE(counts[9], 5);  // 喪偶, the tallest bar there is
-
-    // The names, each under its own bar, between the base line and the divider, as drawn.
-    const QString names = QStringLiteral(
-        "首領財運溫和女德蔭家能藝愛嬌風流好色喪偶寡婦美貌雙妻晚婚病弱破壞孤獨敗家柔弱傷身養子短命劍難流血遭難發狂自殺");
     for (int i = 1; i <= 27; ++i) {
-      const Label* name = p->findChild<Label*>(QStringLiteral("屬性(%1)").arg(i));
-      QCOMPARE(name, p->屬性[i]);
-      QCOMPARE(name->Caption(), names.mid(2 * (i - 1), 1) + "\r\n" + names.mid(2 * (i - 1) + 1, 1));
-      QCOMPARE(name->font().family(), QStringLiteral("AR PL UMing TW"));
-      QCOMPARE(name->font().pixelSize(), 16);  // 12 pt
-      QVERIFY(!name->isHidden());
-      const QRect at = name->geometry();
-      const QString which = name->objectName() + " at " + text(at);
+      const QRect at = p->屬性[i]->geometry();
+      const QString which = p->屬性[i]->objectName() + " at " + text(at);
       QVERIFY2(at.top() > base && at.bottom() < drawn.divider.top(), qPrintable(which));
       const auto overlaps = [&](int k) {
         const QRect bar = barRect(p, k);
@@ -252,13 +278,6 @@ class SpiritPanelTest : public QObject {
       if (i > 1) QVERIFY2(p->屬性[i - 1]->geometry().right() < at.left(), qPrintable(which));
       QVERIFY2(inkWithin(shot, at) > 20, qPrintable(which));
     }
-
-    QCOMPARE(p->findChild<Label*>("數理解說"), p->數理解說);
-    QCOMPARE(p->數理解說->Caption(), QString());
-    QCOMPARE(p->數理解說->Tag(), QStringLiteral("0"));
-    QCOMPARE(p->數理解說->font().family(), QStringLiteral("AR PL UMing TW"));
-    QCOMPARE(p->數理解說->font().pixelSize(), 16);
-    QVERIFY(p->數理解說->font().bold());
   }
 
   void chartCountsTheFiveGrids_data() {
