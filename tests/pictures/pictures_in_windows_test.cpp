@@ -1,5 +1,6 @@
-// The pictures of the catalogue as the windows show them: each is as large as the control that shows it, so that a
-// picture drawn at a size of its own would show cut, shifted or stretched.
+// The pictures of the catalogue as the windows show them: each is shown by a control, and is as large as the
+// controls that show it. A stretched image and a picture panel have a size of their own, and a picture drawn at
+// another would show distorted or cut; an image that takes its picture's size shows it whole.
 #include <QtTest>
 
 #include "app/feature_menu.h"
