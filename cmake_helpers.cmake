@@ -31,23 +31,62 @@ function(tk_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()
 
-# tk_table_tests(NAME LIBS ...): one GoogleTest program of every *_test.cpp in the folder's tables/ subfolder, for
-# the tables that need no widget: it links the tables' QtCore library and no widget at all.
-function(tk_table_tests name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tables/*_test.cpp)
-  if(sources)
-    tk_test(${name} SOURCES ${sources} LIBS ${ARG_LIBS} GTest::gtest_main)
+# tk_folder_tests([FOLDER sub] [NAME program] [PREFIX prefix] [GTEST_LIBS ...] [QTEST_LIBS ...]): every *_test.cpp
+# of the folder (or of its subfolder FOLDER), found anew at each configure, built and run by CTest, so that a test
+# file dropped in is never left out. A file with a QTEST_*MAIN is a QtTest program of its own, PREFIX followed by the
+# file's name, linked with QTEST_LIBS; every other file is GoogleTest, and they all form the one program NAME (the
+# folder's name and "_tests" when not given), linked with GTEST_LIBS, on the folder's main.cpp when it has one. Both
+# kinds link the windows (tk_app) when given no libraries, and have tests/ on their include path for the fakes of
+# tests/support and the sections' fixtures.
+function(tk_folder_tests)
+  cmake_parse_arguments(ARG "" "FOLDER;NAME;PREFIX" "GTEST_LIBS;QTEST_LIBS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_FOLDER)
+    set(dir ${dir}/${ARG_FOLDER})
   endif()
+  if(NOT ARG_NAME)
+    get_filename_component(ARG_NAME ${dir} NAME)
+    set(ARG_NAME ${ARG_NAME}_tests)
+  endif()
+  if(NOT ARG_GTEST_LIBS)
+    set(ARG_GTEST_LIBS tk_app)
+  endif()
+  if(NOT ARG_QTEST_LIBS)
+    set(ARG_QTEST_LIBS tk_app)
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  set(gtest_sources)
+  foreach(src IN LISTS sources)
+    file(STRINGS ${src} qtest_main REGEX "^QTEST_(APPLESS_|GUILESS_)?MAIN\\(")
+    if(qtest_main)
+      get_filename_component(stem ${src} NAME_WE)
+      tk_test(${ARG_PREFIX}${stem} SOURCES ${src} LIBS ${ARG_QTEST_LIBS} Qt6::Test)
+      target_include_directories(${ARG_PREFIX}${stem} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    else()
+      list(APPEND gtest_sources ${src})
+    endif()
+  endforeach()
+  if(gtest_sources)
+    if(EXISTS ${dir}/main.cpp)
+      tk_test(${ARG_NAME} SOURCES ${dir}/main.cpp ${gtest_sources} LIBS ${ARG_GTEST_LIBS} GTest::gtest)
+    else()
+      tk_test(${ARG_NAME} SOURCES ${gtest_sources} LIBS ${ARG_GTEST_LIBS} GTest::gtest_main)
+    endif()
+    target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY TK_BUILT_TEST_SOURCES ${sources})
 endfunction()
 
-# tk_window_tests(): one QtTest program of each *_test.cpp in the folder, against the windows (tk_app), with tests/
-# on the include path for the fakes of tests/support and the sections' fixtures.
-function(tk_window_tests)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-  foreach(src IN LISTS sources)
-    get_filename_component(name ${src} NAME_WE)
-    tk_test(${name} SOURCES ${src} LIBS tk_app Qt6::Test)
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  endforeach()
+# tk_check_every_test_built(): fails the configure when a *_test.cpp under the current folder was built by no
+# tk_folder_tests(), as in a new folder that has no CMakeLists.txt yet.
+function(tk_check_every_test_built)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  get_property(built GLOBAL PROPERTY TK_BUILT_TEST_SOURCES)
+  if(built)
+    list(REMOVE_ITEM all ${built})
+  endif()
+  if(all)
+    list(JOIN all "\n  " left_out)
+    message(FATAL_ERROR "Test files that no test program builds (give their folder a tk_folder_tests()):\n  ${left_out}")
+  endif()
 endfunction()

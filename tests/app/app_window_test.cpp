@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "app/feature_menu.h"
+#include "app/help_window.h"
 #include "app/main_window.h"
+#include "app/settings_panel.h"
 #include "hand/fingerprint_reading_panel.h"
 #include "hand/hand_explanation_panel.h"
 #include "hand/hand_panel.h"
@@ -42,6 +44,18 @@ QString ringMismatches(const QImage& image, const QList<QColor>& rings, const QR
     }
   }
   return wrong.join(QStringLiteral("; "));
+}
+
+// Whether the image draws a one-pixel black border round its picture.
+bool hasBlackBorder(tk::Image* image) {
+  const QImage shot = image->grab().toImage();
+  for (int x = 0; x < shot.width(); ++x) {
+    if (shot.pixelColor(x, 0) != Qt::black || shot.pixelColor(x, shot.height() - 1) != Qt::black) return false;
+  }
+  for (int y = 0; y < shot.height(); ++y) {
+    if (shot.pixelColor(0, y) != Qt::black || shot.pixelColor(shot.width() - 1, y) != Qt::black) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -244,17 +258,37 @@ class AppWindowTest : public QObject {
     QCOMPARE(frontToBack, designOrder);
   }
 
-  // A mistyped picture name would show nothing and say nothing: every image of both windows names a picture of
-  // the catalogue, and takes its size.
+  // A mistyped picture name would show nothing and say nothing: every image of both windows, the help window as
+  // the user opens it included, names a picture of the catalogue and takes its size (a stretched one is as large
+  // as its picture, so that it shows undistorted; with a border, a pixel larger on every side).
   void everyImageShowsAPictureOfTheCatalogue() {
     主視窗* w = startWindow();
     QVERIFY(w);
-    QList<tk::Image*> images = w->findChildren<tk::Image*>();
+    started_->click(w->功能選項窗->說明設定);
+    started_->click(w->設定視窗->使用說明);
+    QVERIFY(w->說明);
+    const QList<tk::Image*> images = w->findChildren<tk::Image*>();
+    const QList<tk::Image*> helpImages = w->說明->findChildren<tk::Image*>();
     QVERIFY(images.size() > 40);
-    for (const tk::Image* image : images) {
+    QVERIFY(helpImages.size() >= 4);
+    QStringList wrong;
+    for (tk::Image* image : images + helpImages) {
       if (image->Picture().isEmpty()) continue;
-      QVERIFY2(tk::pictures::contains(image->Picture()), qPrintable(image->objectName() + ": " + image->Picture()));
+      const QString shown = image->objectName() + ": " + image->Picture();
+      if (!tk::pictures::contains(image->Picture())) {
+        wrong << shown;
+        continue;
+      }
+      const QSize size = tk::pictures::size(image->Picture());
+      if (image->size() != size && !(image->size() == size + QSize(2, 2) && hasBlackBorder(image))) {
+        wrong << shown + QStringLiteral(" %1×%2 in %3×%4")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(image->width())
+                             .arg(image->height());
+      }
     }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     // Picture panels that show a drawing of their own, as the hand-reading tabs do.
     for (const tk::PicturePanel* panel : w->findChildren<tk::PicturePanel*>()) {
       if (panel->Picture().isEmpty()) continue;

@@ -22,12 +22,13 @@ void retype(JudgmentSection& s, int box, const QString& character) {
   QTest::sendKeyEvent(QTest::Click, s.panel->字[box], Qt::Key_unknown, character, {});
 }
 
-// The elements as name entry leaves them, then the button's Click.
+// The elements as name entry leaves them, then a click on the button through the window (and through the marker
+// once an earlier click has put it over the button).
 void judge(JudgmentSection& s, const QString& 天, const QString& 人, const QString& 地) {
   s.panel->天三才->setCaption(天);
   s.panel->人三才->setCaption(人);
   s.panel->地三才->setCaption(地);
-  emit s.panel->三才之判斷->Click();
+  s.click(s.panel->三才之判斷);
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ class ThreeTalentTest : public QObject {
  private slots:
   void judgmentShowsTheRowOfTheKey() {
     JudgmentSection s;
-    QVERIFY(s.exposed);
+    QVERIFY(s.openWithName(k唐楊));
     ThreeTalentPanel* p = s.threeTalent;
     const QString initial = tk::三才解說初始文字();
     const QString 木木木 = QStringLiteral(
@@ -102,7 +103,7 @@ class ThreeTalentTest : public QObject {
   // the inner edge of the red frame, whose 3-pixel border is centred on its edge.
   void everyReadingFitsInsideTheFrame() {
     JudgmentSection s;
-    QVERIFY(s.exposed);
+    QVERIFY(s.openWithName(k唐楊));
     ThreeTalentPanel* p = s.threeTalent;
     const auto* frame = p->findChild<tk::Shape*>(QStringLiteral("三才解說框"));
     const auto* divider = p->findChild<tk::Line*>(QStringLiteral("Line2(2)"));

@@ -200,9 +200,11 @@ class NumerologyTest : public QObject {
     const QObjectList panels = s.window->children();
     QVERIFY(panels.indexOf(n) > panels.indexOf(s.window->三才分析窗));
 
-    // The button's Click while the panel is in front (through the window the marker takes it) empties it too.
+    // A click on the button while the panel is in front, through the marker that rings the button, empties it too.
     judge(s, 3, QStringLiteral("25"));
-    emit s.panel->理數之判斷->Click();
+    QVERIFY(s.panel->查詢外框->isVisible());
+    QVERIFY(s.panel->查詢外框->geometry().contains(s.panel->理數之判斷->geometry()));
+    s.click(s.panel->理數之判斷);
     expectEmpty();
   }
 };

@@ -38,8 +38,8 @@ class PersonalityTest : public QObject {
   // One window for all the rows, each judged right after the one before: the clearing must leave nothing of it.
   void initTestCase() {
     section_ = std::make_unique<JudgmentSection>();
-    // The first judgment through the window, as the user clicks; the marker then rings the button and takes the
-    // pointer's clicks there, so the rows raise the button's Click themselves.
+    // The first judgment through the window, as the user clicks; the marker then rings the button, and the rows'
+    // clicks reach the button through it.
     QVERIFY(section_->openJudgment({"黃", "柏", "宇", "書"}, section_->panel->性格之判斷, section_->personality));
     QCOMPARE(visibleTexts(section_->personality), (QStringList{"性格圖(5)", "男性格圖(6)"}));
   }
@@ -119,11 +119,12 @@ class PersonalityTest : public QObject {
     names->天三才->setCaption(element);
     section_->choose(sex);
     // 收起判斷窗 ran with the sex; the judgment shows the panel again.
-    emit names->性格之判斷->Click();
+    section_->click(names->性格之判斷);
     QVERIFY(panel->isVisible());
     QCOMPARE(visibleTexts(panel), shown);
-    // A second click without a change gives the same view.
-    emit names->性格之判斷->Click();
+    // A second click without a change, through the marker that now rings the button, gives the same view.
+    QVERIFY(names->查詢外框->isVisible());
+    section_->click(names->性格之判斷);
     QCOMPARE(visibleTexts(panel), shown);
   }
 

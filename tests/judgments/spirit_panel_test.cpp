@@ -3,6 +3,7 @@
 #include "judgments/spirit_panel.h"
 
 #include <QtTest>
+#include <algorithm>
 
 #include "judgments/judgment_section_fixture.h"
 #include "judgments/tables/attribute_explanations.h"
@@ -17,8 +18,8 @@ namespace {
 // A name whose middle boxes are filled, so that the judgment buttons are uncovered.
 const QStringList kName{"1", "林", "大", "1"};
 
-// The button's Click, as the user gives it when the marker does not lie over the button.
-void chart(JudgmentSection& s) { emit s.panel->數理靈動紐->Click(); }
+// A click on the button through the window, as the user gives it (through the marker once it rings the button).
+void chart(JudgmentSection& s) { s.click(s.panel->數理靈動紐); }
 
 // The counts as the hidden count labels hold them.
 QList<int> shownCounts(const SpiritPanel* p) {
@@ -47,6 +48,117 @@ QString barMismatches(const SpiritPanel* p, const QList<int>& counts) {
   return wrong.join(QStringLiteral("; "));
 }
 
+// The red of the frame, the divider and the bars (the bars' rounded edges are drawn smooth, so near RGB(192,0,0)).
+bool isRed(const QColor& c) { return qAbs(c.red() - 192) < 8 && c.green() < 8 && c.blue() < 8; }
+
+// The red pixels, and the pixels of neither the panel's colour nor red (the names' ink), within an area.
+int redWithin(const QImage& shot, const QRect& area) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) n += isRed(shot.pixelColor(x, y));
+  }
+  return n;
+}
+int inkWithin(const QImage& shot, const QRect& area) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      n += !isRed(c) && c != QColor(255, 250, 177);
+    }
+  }
+  return n;
+}
+
+QString text(const QRect& r) {
+  return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A bar where the panel paints it, in pixels.
+QRect barRect(const SpiritPanel* p, int k) {
+  const tk::Shape* bar = p->劑量[k];
+  return tk::pxRect(bar->Left(), bar->Top(), bar->Width(), bar->Height());
+}
+
+// The frame and the divider as a rendered panel shows them: the frame is the first red met from each side (the
+// median over all lines, so that a bar, a square or the divider's end does not count), `inside` the panel's colour
+// within its border, and the divider the red rows that cross the whole inside.
+struct PanelDrawing {
+  QRect frame, inside, divider;
+  bool isValid() const { return frame.isValid() && inside.isValid() && divider.isValid(); }
+  QString text() const {
+    return QStringLiteral("frame %1, inside %2, divider %3").arg(::text(frame), ::text(inside), ::text(divider));
+  }
+};
+PanelDrawing framing(const QImage& shot) {
+  const auto median = [](QList<int> places) {
+    if (places.isEmpty()) return -1;
+    std::sort(places.begin(), places.end());
+    return places[places.size() / 2];
+  };
+  const int w = shot.width();
+  const int h = shot.height();
+  QList<int> lefts, rights, tops, bottoms;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (isRed(shot.pixelColor(x, y))) {
+        lefts << x;
+        break;
+      }
+    }
+    for (int x = w - 1; x >= 0; --x) {
+      if (isRed(shot.pixelColor(x, y))) {
+        rights << x;
+        break;
+      }
+    }
+  }
+  for (int x = 0; x < w; ++x) {
+    for (int y = 0; y < h; ++y) {
+      if (isRed(shot.pixelColor(x, y))) {
+        tops << y;
+        break;
+      }
+    }
+    for (int y = h - 1; y >= 0; --y) {
+      if (isRed(shot.pixelColor(x, y))) {
+        bottoms << y;
+        break;
+      }
+    }
+  }
+  PanelDrawing d;
+  d.frame = QRect(QPoint(median(lefts), median(tops)), QPoint(median(rights), median(bottoms)));
+  if (!d.frame.isValid()) return d;
+  // Inwards to the first pixel that is not red: down and up a column through the middle, then along the lowest row
+  // inside, where nothing but the frame is drawn.
+  const int column = d.frame.center().x();
+  int top = d.frame.top(), bottom = d.frame.bottom();
+  while (top < bottom && isRed(shot.pixelColor(column, top))) ++top;
+  while (bottom > top && isRed(shot.pixelColor(column, bottom))) --bottom;
+  int left = d.frame.left(), right = d.frame.right();
+  while (left < right && isRed(shot.pixelColor(left, bottom))) ++left;
+  while (right > left && isRed(shot.pixelColor(right, bottom))) --right;
+  d.inside = QRect(QPoint(left, top), QPoint(right, bottom));
+  for (int y = d.inside.top(); y <= d.inside.bottom(); ++y) {
+    bool across = true;
+    for (int x = d.inside.left(); x <= d.inside.right() && across; ++x) across = isRed(shot.pixelColor(x, y));
+    if (across) d.divider |= QRect(d.inside.left(), y, d.inside.width(), 1);
+  }
+  return d;
+}
+
+// The section open with a name, 34 in all five grids (the tallest chart there is: nine attributes count 5), the
+// chart shown by a click on its button, and the panel as painted.
+bool showTallestChart(JudgmentSection& s, QImage& shot) {
+  if (!s.openWithName(kName)) return false;
+  s.setGrids({"34", "34", "34", "34", "34"});
+  s.click(s.panel->數理靈動紐);
+  if (!s.spirit->isVisible()) return false;
+  shot = s.spirit->grab().toImage();
+  return true;
+}
+
 const QList<int> kDesignState(27, -1);
 // 天格 16, 人格 23, 地格 17, 總格 32, 外格 10.
 const QList<int> kExampleCounts{2, 2, 2, 1, 2, 0, 1, 1, 2, 2, 1, 0, 2, 2, 2, 0, 1, 1, 1, 1, 0, 1, 2, 2, 1, 0, 0};
@@ -71,44 +183,21 @@ class SpiritPanelTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void panelHasItsDesign() {
+  // Before any chart: the counts hidden at "0", the names of the attributes in their face, the explanation empty.
+  void panelStartsWithoutAChart() {
     JudgmentSection s;
-    QVERIFY(s.open());
+    QVERIFY(s.openWithName(kName));
     SpiritPanel* p = s.spirit;
     QVERIFY(p->isHidden());
-    QCOMPARE(p->geometry(), QRect(16, 376, 761, 225));
-
-    const QColor red(192, 0, 0);
     QCOMPARE(p->findChild<tk::Shape*>("Shape6"), p->Shape6);
-    QCOMPARE(QRect(p->Shape6->Left(), p->Shape6->Top(), p->Shape6->Width(), p->Shape6->Height()),
-             QRect(120, 120, 11175, 3135));
-    QCOMPARE(p->Shape6->BorderWidth(), 3);
     QCOMPARE(p->findChild<tk::Line*>("Line2(3)"), p->Line2);
-    QCOMPARE(QLine(p->Line2->X1(), p->Line2->Y1(), p->Line2->X2(), p->Line2->Y2()), QLine(120, 2520, 11280, 2520));
-    QCOMPARE(p->Line2->BorderWidth(), 3);
-    const QPoint squares[] = {{120, 240}, {240, 120}, {11040, 120}, {11160, 240}};
-    for (int i = 0; i < 4; ++i) {
-      const tk::Shape* square = p->findChild<tk::Shape*>(QStringLiteral("Shape5(%1)").arg(10 + i));
-      QVERIFY(square);
-      QCOMPARE(QRect(square->Left(), square->Top(), square->Width(), square->Height()),
-               QRect(squares[i], QSize(135, 135)));
-      QCOMPARE(square->BorderColor(), red);
-      QCOMPARE(square->BorderWidth(), 2);
-    }
-
-    const QString wrongBars = barMismatches(p, kDesignState);
-    QVERIFY2(wrongBars.isEmpty(), qPrintable(wrongBars));
     for (int k = 0; k < 27; ++k) {
       QCOMPARE(p->findChild<tk::Shape*>(QStringLiteral("劑量(%1)").arg(k)), p->劑量[k]);
-      QCOMPARE(p->劑量[k]->FillColor(), red);
       const Label* count = p->findChild<Label*>(QStringLiteral("數理靈動(%1)").arg(k));
       QCOMPARE(count, p->數理靈動[k]);
       QVERIFY(count->isHidden());
       QCOMPARE(count->Caption(), QStringLiteral("0"));
-      QCOMPARE(QPoint(count->Left(), count->Top()), QPoint(1080 + 360 * k, 240));
     }
-
-    // The names stand in one row, each in its bar's column, between the base line and the divider.
     const QString names = QStringLiteral(
         "首領財運溫和女德蔭家能藝愛嬌風流好色喪偶寡婦美貌雙妻晚婚病弱破壞孤獨敗家柔弱傷身養子短命劍難流血遭難發狂自殺");
     for (int i = 1; i <= 27; ++i) {
@@ -118,18 +207,77 @@ class SpiritPanelTest : public QObject {
       QCOMPARE(name->font().family(), QStringLiteral("AR PL UMing TW"));
       QCOMPARE(name->font().pixelSize(), 16);  // 12 pt
       QVERIFY(!name->isHidden());
-      QCOMPARE(QPoint(name->Left(), name->Top()), QPoint(960 + 360 * (i - 1), 1800));
-      QVERIFY2(name->geometry().right() < tk::px(960 + 360 * i), qPrintable(name->objectName()));
-      QVERIFY2(name->geometry().bottom() < tk::px(2520) - 1, qPrintable(name->objectName()));
     }
-
     QCOMPARE(p->findChild<Label*>("數理解說"), p->數理解說);
-    QCOMPARE(QPoint(p->數理解說->Left(), p->數理解說->Top()), QPoint(360, 2760));
     QCOMPARE(p->數理解說->Caption(), QString());
     QCOMPARE(p->數理解說->Tag(), QStringLiteral("0"));
     QCOMPARE(p->數理解說->font().family(), QStringLiteral("AR PL UMing TW"));
     QCOMPARE(p->數理解說->font().pixelSize(), 16);
     QVERIFY(p->數理解說->font().bold());
+  }
+
+  // The red frame as drawn: three pixels wide within the dark outlines, a divider of three pixels across it, and
+  // the four small squares at the corners of its top.
+  void frameDividerAndSquaresAsDrawn() {
+    JudgmentSection s;
+    QImage shot;
+    QVERIFY(showTallestChart(s, shot));
+    QCOMPARE(s.spirit->geometry(), QRect(16, 376, 761, 225));  // the result rectangle
+    const PanelDrawing drawn = framing(shot);
+    QVERIFY2(drawn.isValid(), qPrintable(drawn.text()));
+    QVERIFY(drawn.frame.left() >= 3 && drawn.frame.right() <= shot.width() - 4);
+    QCOMPARE(drawn.inside.left() - drawn.frame.left(), 3);
+    QCOMPARE(drawn.frame.bottom() - drawn.inside.bottom(), 3);
+    QCOMPARE(drawn.divider.height(), 3);
+    QVERIFY(drawn.divider.top() > drawn.inside.top() && drawn.divider.bottom() < drawn.inside.bottom());
+    for (int i = 0; i < 4; ++i) {
+      const tk::Shape* square = s.spirit->findChild<tk::Shape*>(QStringLiteral("Shape5(%1)").arg(10 + i));
+      QVERIFY(square);
+      const QRect at = tk::pxRect(square->Left(), square->Top(), square->Width(), square->Height());
+      QVERIFY2(drawn.frame.contains(at) && at.top() < drawn.inside.top() + at.height() &&
+                   qMin(at.left() - drawn.frame.left(), drawn.frame.right() - at.right()) < 2 * at.width(),
+               qPrintable(square->objectName() + " at " + text(at)));
+      QVERIFY2(redWithin(shot, at & drawn.inside) > 0, qPrintable(square->objectName()));
+    }
+  }
+
+  // The bars stand left to right on one base line inside the frame, above the divider, the tallest there is
+  // included, each drawn as tall as its count; each name stands under its own bar, above the divider.
+  void barsAndNamesStandInTheirColumns() {
+    JudgmentSection s;
+    QImage shot;
+    QVERIFY(showTallestChart(s, shot));
+    const SpiritPanel* p = s.spirit;
+    const PanelDrawing drawn = framing(shot);
+    QVERIFY2(drawn.isValid(), qPrintable(drawn.text()));
+    const QList<int> counts = shownCounts(p);
+    QCOMPARE(counts[9], 5);  // 喪偶
+    const int base = barRect(p, 0).bottom();
+    for (int k = 0; k < 27; ++k) {
+      const QRect bar = barRect(p, k);
+      const QString which = p->劑量[k]->objectName() + " at " + text(bar);
+      QVERIFY2(bar.bottom() == base && bar.top() > drawn.inside.top() && bar.left() > drawn.inside.left() &&
+                   bar.right() < drawn.inside.right() && bar.bottom() < drawn.divider.top(),
+               qPrintable(which));
+      if (k > 0) QVERIFY2(barRect(p, k - 1).right() < bar.left(), qPrintable(which));
+      const int middle = bar.center().x();
+      QVERIFY2(!isRed(shot.pixelColor(middle, bar.top() - 2)), qPrintable(which));
+      for (int y = bar.top() + 2; counts[k] > 0 && y <= bar.bottom() - 2; ++y) {
+        QVERIFY2(isRed(shot.pixelColor(middle, y)), qPrintable(which));
+      }
+    }
+    for (int i = 1; i <= 27; ++i) {
+      const QRect at = p->屬性[i]->geometry();
+      const QString which = p->屬性[i]->objectName() + " at " + text(at);
+      QVERIFY2(at.top() > base && at.bottom() < drawn.divider.top(), qPrintable(which));
+      const auto overlaps = [&](int k) {
+        const QRect bar = barRect(p, k);
+        return at.left() <= bar.right() && bar.left() <= at.right();
+      };
+      QVERIFY2(overlaps(i - 1) && (i == 1 || !overlaps(i - 2)) && (i == 27 || !overlaps(i)), qPrintable(which));
+      if (i > 1) QVERIFY2(p->屬性[i - 1]->geometry().right() < at.left(), qPrintable(which));
+      QVERIFY2(inkWithin(shot, at) > 20, qPrintable(which));
+    }
   }
 
   void chartCountsTheFiveGrids_data() {
