@@ -113,10 +113,10 @@ void FingerprintPanel::createHands() {
 void FingerprintPanel::createStores() {
   // Where the stores stand is of no account: they are never shown.
   for (int i = 1; i <= 5; ++i) {
-    男圓圖[i] = makeStore(this, QStringLiteral("男圓圖"), i, {0, 0, 15, 15});
-    男流圖[i] = makeStore(this, QStringLiteral("男流圖"), i, {0, 0, 15, 15});
-    女圓圖[i] = makeStore(this, QStringLiteral("女圓圖"), i, {0, 0, 15, 15});
-    女流圖[i] = makeStore(this, QStringLiteral("女流圖"), i, {0, 0, 15, 15});
+    男圓圖[i] = makeStore(this, QStringLiteral("男圓圖"), i, {});
+    男流圖[i] = makeStore(this, QStringLiteral("男流圖"), i, {});
+    女圓圖[i] = makeStore(this, QStringLiteral("女圓圖"), i, {});
+    女流圖[i] = makeStore(this, QStringLiteral("女流圖"), i, {});
   }
 }
 

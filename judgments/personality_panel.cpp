@@ -27,10 +27,11 @@ PersonalityPanel::PersonalityPanel(主視窗* window) : JudgmentPanel(window, QS
   女性格圖[0] = makeImage(this, QStringLiteral("女性格圖"), 0, {10920, 840, 420, 345}, {});
   for (Image* unused : {性格圖[0], 男性格圖[0], 女性格圖[0]}) unused->hide();
 
-  // The texts, each at its picture's size: the digit texts above the divider ((2), of three lines, starts higher),
-  // the sex texts below it (女性格圖(4), the widest, starts further left).
+  // The texts, each at its picture's size, which is the only size the design gives them (so none of their own): the
+  // digit texts above the divider ((2), of three lines, starts higher), the sex texts below it (女性格圖(4), the
+  // widest, starts further left).
   const auto text = [this](const QString& name, int index, double left, double top) {
-    Image* image = makeImage(this, name, index, {left, top, 15, 15}, QStringLiteral("%1(%2)").arg(name).arg(index));
+    Image* image = makeImage(this, name, index, {left, top, 0, 0}, QStringLiteral("%1(%2)").arg(name).arg(index));
     image->hide();
     return image;
   };

@@ -8,7 +8,7 @@
 namespace tk {
 
 Image::Image(QWidget* container, const QString& name, int index, const Place& place)
-    : Control(container, name, index, place) {}
+    : Control(container, name, index, place), designSize_(px(place.width), px(place.height)) {}
 
 void Image::setPicture(const QString& catalogueName) {
   if (picture_ == catalogueName) return;

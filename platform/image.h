@@ -21,6 +21,10 @@ class Image : public Control {
   QString Picture() const { return picture_; }
   void setPicture(const QString& catalogueName);
 
+  // The size the design gives the control, in pixels: an image that takes its picture's size no longer has it, and
+  // the design draws its pictures at this size.
+  QSize designSize() const { return designSize_; }
+
   void setStretch(bool stretch);
   // A one-pixel black border round the picture.
   void setBorder(bool border);
@@ -31,6 +35,7 @@ class Image : public Control {
  private:
   void takePictureSize();
 
+  QSize designSize_;
   QString picture_;
   QPixmap pixmap_;
   bool stretch_ = false;

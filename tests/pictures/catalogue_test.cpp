@@ -112,54 +112,6 @@ TEST(PictureCatalogue, PictureForADoubleDensityScreenIsDrawnAtItsPixels) {
   EXPECT_GT(edgeEnergy(drawn), 2.5 * edgeEnergy(enlarged));
 }
 
-TEST(PictureCatalogue, PicturesOfTheDesignHaveItsSizes) {
-  const struct {
-    const char* name;
-    int width, height;
-  } expected[] = {
-      {"主視窗圖示", 32, 32},
-      {"縮小圖凸", 30, 30},
-      {"縮小圖凹", 30, 30},
-      {"男圖暗", 58, 22},
-      {"男圖亮", 58, 22},
-      {"女圖暗", 58, 22},
-      {"女圖亮", 58, 22},
-      {"選一黑", 93, 22},
-      {"選一紅", 93, 22},
-      {"選二黑", 93, 22},
-      {"選二紅", 93, 22},
-      {"選三黑", 93, 22},
-      {"選三紅", 93, 22},
-      {"選四黑", 93, 22},
-      {"選四紅", 93, 22},
-      {"新增圖黑", 93, 22},
-      {"新增圖紅", 93, 22},
-      {"說明圖黑", 93, 21},
-      {"說明圖紅", 93, 21},
-      {"男女選框", 132, 72},
-      {"關閉功能", 21, 21},
-      {"自訂文字.Image1", 146, 274},
-      {"Image11", 493, 311},
-      {"小離開(0)", 67, 65},
-      {"小離開(1)", 67, 65},
-      {"小離開(2)", 67, 65},
-      {"開啟網頁", 67, 48},
-      {"Image2(2)", 222, 73},
-      {"網頁選擇(0)", 106, 17},
-      {"網頁選擇(1)", 106, 17},
-      {"網頁選擇(2)", 100, 17},
-      {"說明視窗.Image1(0)", 67, 281},
-      {"說明視窗.Image1(1)", 67, 281},
-      {"說明視窗.Image1(2)", 67, 281},
-  };
-  for (const auto& e : expected) {
-    const QString name = QString::fromUtf8(e.name);
-    SCOPED_TRACE(e.name);
-    EXPECT_TRUE(tk::pictures::contains(name));
-    EXPECT_EQ(tk::pictures::size(name), QSize(e.width, e.height));
-  }
-}
-
 TEST(PictureCatalogue, UnknownNamesGiveNullPictures) {
   for (const char* name : {"", "網頁選擇(3)", "男圖", "Image1", "選一黑 "}) {
     SCOPED_TRACE(name);

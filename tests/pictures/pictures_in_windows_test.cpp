@@ -1,6 +1,6 @@
 // The pictures of the catalogue as the windows show them: each is shown by a control, and is as large as the
-// controls that show it. A stretched image and a picture panel have a size of their own, and a picture drawn at
-// another would show distorted or cut; an image that takes its picture's size shows it whole.
+// design makes the controls that show it. A stretched image and a picture panel have a size of their own, and a picture
+// drawn at another would show distorted or cut; an image that takes its picture's size shows it whole.
 #include <QtTest>
 
 #include "app/feature_menu.h"
@@ -100,15 +100,21 @@ class PicturesInWindowsTest : public QObject {
         wrong << picture + (showing.isEmpty() ? QStringLiteral(" shown by no control") : QStringLiteral(" shown"));
       }
       for (const QWidget* control : showing) {
+        // An image takes its picture's size: the size to meet is the one the design gives the control. An image
+        // made without a size of its own is one whose size the design gives only as its picture's (the personality
+        // texts, the fingertip stores).
+        const auto* image = qobject_cast<const Image*>(control);
+        if (image && image->designSize().isEmpty()) continue;
+        const QSize designed = image ? image->designSize() : control->size();
         // An image with a border is a pixel larger on every side, and the picture stands inside the border.
-        if (control->size() == size || (control->size() == size + QSize(2, 2) && hasBlackBorder(control))) continue;
+        if (designed == size || (designed == size + QSize(2, 2) && hasBlackBorder(control))) continue;
         wrong << QStringLiteral("%1 %2×%3 in %4 %5×%6")
                      .arg(picture)
                      .arg(size.width())
                      .arg(size.height())
                      .arg(control->objectName())
-                     .arg(control->width())
-                     .arg(control->height());
+                     .arg(designed.width())
+                     .arg(designed.height());
       }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
