@@ -1,6 +1,5 @@
 #include "app/feature_menu.h"
 
-#include "app/frames.h"
 #include "app/main_window.h"
 #include "app/settings_panel.h"
 #include "app/web_links.h"
@@ -8,6 +7,7 @@
 #include "hand/hand_explanation_panel.h"
 #include "hand/hand_panel.h"
 #include "names/name_panel.h"
+#include "panels/frames.h"
 #include "platform/builders.h"
 
 namespace tk {

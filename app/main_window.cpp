@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 
 #include "app/feature_menu.h"
-#include "app/frames.h"
 #include "app/settings_panel.h"
 #include "dictionary/record_file.h"
 #include "hand/fingerprint_reading_panel.h"
@@ -18,6 +17,7 @@
 #include "judgments/spirit_panel.h"
 #include "judgments/three_talent_panel.h"
 #include "names/name_panel.h"
+#include "panels/frames.h"
 #include "pictures/catalogue.h"
 #include "platform/builders.h"
 #include "platform/qt_translation.h"

@@ -3,11 +3,13 @@
 // control per tab: 手相解說 for the hand shapes, 指甲解說 (the general text on nails) for the nails, 指紋解說 for the
 // fingerprint patterns. The tab switch keeps one of them visible; the hovers of the tabs write or show their own
 // through the procedures below. It is shown by making it visible, never brought to the front.
-#include "app/result_panel.h"
+#include "panels/result_panel.h"
 #include "platform/label.h"
 #include "platform/text_box.h"
 
 namespace tk {
+
+class 主視窗;
 
 class HandExplanationPanel : public ResultPanel {
   Q_OBJECT

@@ -1,12 +1,12 @@
 #include "judgments/judgment_panel.h"
 
-#include "app/frames.h"
 #include "app/main_window.h"
 #include "names/name_panel.h"
+#include "panels/frames.h"
 
 namespace tk {
 
-JudgmentPanel::JudgmentPanel(主視窗* window, const QString& name) : ResultPanel(window, name) {
+JudgmentPanel::JudgmentPanel(主視窗* window, const QString& name) : ResultPanel(window, name), window_(window) {
   window->addJudgmentPanel(this);
 }
 

@@ -4,9 +4,11 @@
 // before, around or after its own work.
 #include <functional>
 
-#include "app/result_panel.h"
+#include "panels/result_panel.h"
 
 namespace tk {
+
+class 主視窗;
 
 class JudgmentPanel : public ResultPanel {
   Q_OBJECT
@@ -26,6 +28,8 @@ class JudgmentPanel : public ResultPanel {
   // panel brought to the front of the main window's panels, framed with 暗框 and made visible, with the button's
   // own work in its places. No other panel is hidden or changed.
   void 開啟判斷窗(int markerTop, const OwnWork& work);
+
+  主視窗* window_;
 };
 
 }  // namespace tk
