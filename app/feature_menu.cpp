@@ -69,7 +69,8 @@ FeatureMenu::FeatureMenu(主視窗* window)
   connect(官網, &Control::MouseMove, this, &FeatureMenu::官網_MouseMove);
   connect(官網, &Control::MouseUp, this, &FeatureMenu::官網_MouseUp);
 
-  關閉功能 = makeImage(this, QStringLiteral("關閉功能"), 2, {10320, 180, 315, 315}, QStringLiteral("關閉功能"), true);
+  關閉功能 = makeImage(this, QStringLiteral("關閉功能"), 2, {10320, 180, 315, 315}, QStringLiteral("關閉功能"),
+                       PictureSize::Stretched);
   connect(關閉功能, &Control::Click, this, [this] { 關閉功能_Click(2); });
 }
 

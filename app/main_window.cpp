@@ -30,7 +30,8 @@ namespace tk {
   setFixedSize(size());
   setBackColor(palette::kWindowBrown);
 
-  縮小 = makeImage(this, QStringLiteral("縮小"), -1, {11400, 0, 450, 450}, QStringLiteral("縮小圖凸"), true);
+  縮小 = makeImage(this, QStringLiteral("縮小"), -1, {11400, 0, 450, 450}, QStringLiteral("縮小圖凸"),
+                   PictureSize::Stretched);
   connect(縮小, &Control::MouseDown, this, &主視窗::縮小_MouseDown);
   connect(縮小, &Control::MouseUp, this, &主視窗::縮小_MouseUp);
   縮小圖凸 = makeStore(this, QStringLiteral("縮小圖凸"), -1, {0, 0, 450, 450});

@@ -36,8 +36,8 @@ HandPanel::HandPanel(主視窗* window)
   }
 
   // Made before the tabs, so that it lies behind their labels.
-  手相功能圖 =
-      makeImage(this, QStringLiteral("手相功能圖"), -1, {4080, 240, 1980, 960}, QStringLiteral("手相功能圖"), true);
+  手相功能圖 = makeImage(this, QStringLiteral("手相功能圖"), -1, {4080, 240, 1980, 960}, QStringLiteral("手相功能圖"),
+                         PictureSize::Stretched);
   手相功能圖->hide();
 
   const QFont tabFont = designFont(新細明體, 15.75, true);
@@ -58,7 +58,8 @@ HandPanel::HandPanel(主視窗* window)
   指甲分析窗 = new NailPanel(this, window);
   指紋分析窗 = new FingerprintPanel(this, window);
 
-  關閉功能 = makeImage(this, QStringLiteral("關閉功能"), 1, {10320, 180, 315, 315}, QStringLiteral("關閉功能"), true);
+  關閉功能 = makeImage(this, QStringLiteral("關閉功能"), 1, {10320, 180, 315, 315}, QStringLiteral("關閉功能"),
+                       PictureSize::Stretched);
   connect(關閉功能, &Control::Click, this, [this] { window_->功能選項窗->關閉功能_Click(1); });
 }
 

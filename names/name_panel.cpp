@@ -92,7 +92,8 @@ void NamePanel::createButtons() {
   connect(三才之判斷, &Control::MouseMove, this, &NamePanel::三才之判斷_MouseMove);
   數理靈動紐 = makeImage(this, QStringLiteral("數理靈動紐"), -1, {8880, 3840, 1395, 330}, 選四黑->Picture());
   connect(數理靈動紐, &Control::MouseMove, this, &NamePanel::數理靈動紐_MouseMove);
-  關閉功能 = makeImage(this, QStringLiteral("關閉功能"), 0, {10320, 180, 315, 315}, QStringLiteral("關閉功能"), true);
+  關閉功能 = makeImage(this, QStringLiteral("關閉功能"), 0, {10320, 180, 315, 315}, QStringLiteral("關閉功能"),
+                       PictureSize::Stretched);
   connect(關閉功能, &Control::Click, this, [this] { window_->功能選項窗->關閉功能_Click(0); });
 }
 
