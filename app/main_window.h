@@ -77,6 +77,8 @@ class 主視窗 : public PicturePanel {
   Image* 縮小 = nullptr;
   Image* 縮小圖凸 = nullptr;
   Image* 縮小圖凹 = nullptr;
+  // 更新查詢: the one timer of the window's design, which nothing ever starts. It stays, stopped, so that the
+  // window holds every control its design names; were it started, its handler would only stop it again.
   QTimer* 更新查詢 = nullptr;
 
   // The help window, while it is open.

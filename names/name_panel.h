@@ -127,18 +127,9 @@ class NamePanel : public PicturePanel {
   bool showCharacter(int index, const CharacterRow& found);
   // The message of "查無此字" for the text of the box.
   QString notFoundMessage(int index) const;
-  // The five grids from the box labels as they stand, with their yin/yang and elements.
+  // The five grids from the box labels as they stand, with their yin/yang and elements: the routines 天格陰陽 …
+  // 外格陰陽 and 天格三才 … 外格三才 are a row each of its table.
   void writeGrids();
-  void 天格陰陽();
-  void 人格陰陽();
-  void 地格陰陽();
-  void 總格陰陽();
-  void 外格陰陽();
-  void 天格三才();
-  void 人格三才();
-  void 地格三才();
-  void 總格三才();
-  void 外格三才();
 
   // own_characters.cpp
   void createOwnCharacters();
