@@ -56,8 +56,8 @@ void 主視窗::建立其餘面板() {
   其餘面板已建立_ = true;
 
   // Back to front, as the design stacks them: each panel is made in front of those before it. The menu, made
-  // before the first frame, lies above the two sections and beneath the rest. A judgment panel joins the window's
-  // judgment panels as it is made.
+  // before the first frame, lies above the two sections and beneath the rest. A judgment panel takes its place in
+  // its button's row on the name section as it is made.
   手相分析窗 = new HandPanel(this);
   姓名分析窗 = new NamePanel(this);
   功能選項窗->raise();
@@ -78,8 +78,6 @@ void 主視窗::建立其餘面板() {
   // Nor are Qt's own texts in Chinese (the message boxes' button, the text boxes' context menu).
   installQtTranslation();
 }
-
-void 主視窗::addJudgmentPanel(PicturePanel* panel) { judgmentPanels_.append(panel); }
 
 void 主視窗::Load() {
   // A leftover of older releases; if it cannot be removed, start-up goes on without it.

@@ -1,7 +1,6 @@
 #pragma once
 // 主視窗: the one main window. It owns the character table and every panel; the panels reach one another through
 // it. Its handlers are the window's own (start-up, dragging, the end button).
-#include <QList>
 #include <QPointF>
 #include <QPointer>
 #include <QTimer>
@@ -42,11 +41,6 @@ class 主視窗 : public PicturePanel {
   // right after its first frame; a call before that (or a second call) is harmless, so that anything needing a
   // panel can make sure of it.
   void 建立其餘面板();
-
-  // The judgment panels, in the order they were made: what the name section and the menu put away together.
-  const QList<PicturePanel*>& judgmentPanels() const { return judgmentPanels_; }
-  // Called by each judgment panel as it is made.
-  void addJudgmentPanel(PicturePanel* panel);
 
   const Services& services() const { return services_; }
   // Ends the program at once.
@@ -99,7 +93,6 @@ class 主視窗 : public PicturePanel {
   void 繪製面板外框();
 
   Services services_;
-  QList<PicturePanel*> judgmentPanels_;
   bool 其餘面板已建立_ = false;
   bool 其餘面板已排定_ = false;
   // The pointer's place on the screen, in pixels, during the move event being handled (see 主視窗_MouseMove).
