@@ -1,6 +1,5 @@
 #include "app/feature_menu.h"
 
-#include "app/frames.h"
 #include "app/main_window.h"
 #include "app/settings_panel.h"
 #include "app/web_links.h"
@@ -8,6 +7,7 @@
 #include "hand/hand_explanation_panel.h"
 #include "hand/hand_panel.h"
 #include "names/name_panel.h"
+#include "panels/frames.h"
 #include "platform/builders.h"
 
 namespace tk {
@@ -69,7 +69,8 @@ FeatureMenu::FeatureMenu(主視窗* window)
   connect(官網, &Control::MouseMove, this, &FeatureMenu::官網_MouseMove);
   connect(官網, &Control::MouseUp, this, &FeatureMenu::官網_MouseUp);
 
-  關閉功能 = makeImage(this, QStringLiteral("關閉功能"), 2, {10320, 180, 315, 315}, QStringLiteral("關閉功能"), true);
+  關閉功能 = makeImage(this, QStringLiteral("關閉功能"), 2, {10320, 180, 315, 315}, QStringLiteral("關閉功能"),
+                       PictureSize::Stretched);
   connect(關閉功能, &Control::Click, this, [this] { 關閉功能_Click(2); });
 }
 
@@ -78,15 +79,15 @@ void FeatureMenu::功能選項窗_MouseMove() {
   for (Label* entry : 功能選項) {
     if (entry->ForeColor() != palette::kText) entry->setForeColor(palette::kText);
   }
-  說明設定->setPicture(window_->姓名分析窗->說明圖黑->Picture());
+  restoreSettingsButton();
   if (官網->ForeColor() != palette::kLinkGrey) 官網->setForeColor(palette::kLinkGrey);
 }
 
 void FeatureMenu::功能選項_Click(int index) {
   window_->建立其餘面板();
+  // Not 收起判斷窗: the settings panel goes first, and the hand section's explanation and both sections follow.
   window_->設定視窗->hide();
-  window_->姓名分析窗->查詢外框->hide();
-  for (QWidget* panel : window_->judgmentPanels()) panel->hide();
+  window_->姓名分析窗->hideJudgments();
   for (QWidget* panel :
        std::initializer_list<QWidget*>{window_->手相解說窗, window_->姓名分析窗, window_->手相分析窗}) {
     panel->hide();
@@ -95,6 +96,8 @@ void FeatureMenu::功能選項_Click(int index) {
   if (index == 1) window_->手相分析窗->show();
   hide();
 }
+
+void FeatureMenu::restoreSettingsButton() { 說明設定->setPicture(window_->姓名分析窗->說明圖黑->Picture()); }
 
 void FeatureMenu::功能選項_MouseMove(int index) { 功能選項[index]->setForeColor(palette::kDesignRed); }
 

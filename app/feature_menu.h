@@ -20,6 +20,9 @@ class FeatureMenu : public PicturePanel {
   // The Click of the control array 關閉功能: (0) on the name section, (1) on the hand section, (2) here. The
   // sections connect their own close buttons to it.
   void 關閉功能_Click(int index);
+  // 說明設定 back to its normal picture, that of the store 說明圖黑 (the menu's MouseMove, and every judgment
+  // button's first steps although the menu is not on view).
+  void restoreSettingsButton();
 
   // Controls, back to front.
   Image* Image11 = nullptr;

@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 
-#include "app/frames.h"
 #include "app/main_window.h"
 #include "app/settings_panel.h"
+#include "panels/frames.h"
 #include "platform/builders.h"
 #include "platform/twips.h"
 

@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 
 #include "app/feature_menu.h"
-#include "app/frames.h"
 #include "app/settings_panel.h"
 #include "dictionary/record_file.h"
 #include "hand/fingerprint_reading_panel.h"
@@ -18,6 +17,7 @@
 #include "judgments/spirit_panel.h"
 #include "judgments/three_talent_panel.h"
 #include "names/name_panel.h"
+#include "panels/frames.h"
 #include "pictures/catalogue.h"
 #include "platform/builders.h"
 #include "platform/qt_translation.h"
@@ -30,7 +30,8 @@ namespace tk {
   setFixedSize(size());
   setBackColor(palette::kWindowBrown);
 
-  縮小 = makeImage(this, QStringLiteral("縮小"), -1, {11400, 0, 450, 450}, QStringLiteral("縮小圖凸"), true);
+  縮小 = makeImage(this, QStringLiteral("縮小"), -1, {11400, 0, 450, 450}, QStringLiteral("縮小圖凸"),
+                   PictureSize::Stretched);
   connect(縮小, &Control::MouseDown, this, &主視窗::縮小_MouseDown);
   connect(縮小, &Control::MouseUp, this, &主視窗::縮小_MouseUp);
   縮小圖凸 = makeStore(this, QStringLiteral("縮小圖凸"), -1, {0, 0, 450, 450});
@@ -55,8 +56,8 @@ void 主視窗::建立其餘面板() {
   其餘面板已建立_ = true;
 
   // Back to front, as the design stacks them: each panel is made in front of those before it. The menu, made
-  // before the first frame, lies above the two sections and beneath the rest. A judgment panel joins the window's
-  // judgment panels as it is made.
+  // before the first frame, lies above the two sections and beneath the rest. A judgment panel takes its place in
+  // its button's row on the name section as it is made.
   手相分析窗 = new HandPanel(this);
   姓名分析窗 = new NamePanel(this);
   功能選項窗->raise();
@@ -77,8 +78,6 @@ void 主視窗::建立其餘面板() {
   // Nor are Qt's own texts in Chinese (the message boxes' button, the text boxes' context menu).
   installQtTranslation();
 }
-
-void 主視窗::addJudgmentPanel(PicturePanel* panel) { judgmentPanels_.append(panel); }
 
 void 主視窗::Load() {
   // A leftover of older releases; if it cannot be removed, start-up goes on without it.

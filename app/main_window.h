@@ -1,7 +1,6 @@
 #pragma once
 // 主視窗: the one main window. It owns the character table and every panel; the panels reach one another through
 // it. Its handlers are the window's own (start-up, dragging, the end button).
-#include <QList>
 #include <QPointF>
 #include <QPointer>
 #include <QTimer>
@@ -43,11 +42,6 @@ class 主視窗 : public PicturePanel {
   // panel can make sure of it.
   void 建立其餘面板();
 
-  // The judgment panels, in the order they were made: what the name section and the menu put away together.
-  const QList<PicturePanel*>& judgmentPanels() const { return judgmentPanels_; }
-  // Called by each judgment panel as it is made.
-  void addJudgmentPanel(PicturePanel* panel);
-
   const Services& services() const { return services_; }
   // Ends the program at once.
   void 結束程式();
@@ -77,6 +71,8 @@ class 主視窗 : public PicturePanel {
   Image* 縮小 = nullptr;
   Image* 縮小圖凸 = nullptr;
   Image* 縮小圖凹 = nullptr;
+  // 更新查詢: the one timer of the window's design, which nothing ever starts. It stays, stopped, so that the
+  // window holds every control its design names; were it started, its handler would only stop it again.
   QTimer* 更新查詢 = nullptr;
 
   // The help window, while it is open.
@@ -97,7 +93,6 @@ class 主視窗 : public PicturePanel {
   void 繪製面板外框();
 
   Services services_;
-  QList<PicturePanel*> judgmentPanels_;
   bool 其餘面板已建立_ = false;
   bool 其餘面板已排定_ = false;
   // The pointer's place on the screen, in pixels, during the move event being handled (see 主視窗_MouseMove).

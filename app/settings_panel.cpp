@@ -90,7 +90,7 @@ void SettingsPanel::離開_MouseDown() {
   // The panel closes on the press; the pressed look stays on the hidden button until the panel's background is
   // crossed again after reopening.
   hide();
-  window_->姓名分析窗->查詢外框->hide();
+  window_->姓名分析窗->hideMarker();
 }
 
 void SettingsPanel::網頁選擇_Click(int index) {

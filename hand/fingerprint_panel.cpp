@@ -52,7 +52,7 @@ PicturePanel* makeHand(QWidget* container, const QString& name, bool female, std
 }  // namespace
 
 FingerprintPanel::FingerprintPanel(QWidget* container, 主視窗* window)
-    : HandTab(container, window, QStringLiteral("指紋分析窗"), {420, 1320, 9975, 3825}, false) {
+    : HandTab(container, window, QStringLiteral("指紋分析窗"), {420, 1320, 9975, 3825}, Backdrop::Plain) {
   connect(this, &Control::MouseMove, this, &FingerprintPanel::指紋分析窗_MouseMove);
 
   // The rule between the mode labels and the pictures.
@@ -66,7 +66,8 @@ FingerprintPanel::FingerprintPanel(QWidget* container, 主視窗* window)
 }
 
 void FingerprintPanel::createModes() {
-  指紋選圖 = makeImage(this, QStringLiteral("指紋選圖"), -1, {0, 180, 1980, 960}, QStringLiteral("指紋選圖"), true);
+  指紋選圖 = makeImage(this, QStringLiteral("指紋選圖"), -1, {0, 180, 1980, 960}, QStringLiteral("指紋選圖"),
+                       PictureSize::Stretched);
 
   const QFont modeFont = designFont(新細明體, 15.75, true);
   const struct {
@@ -86,7 +87,7 @@ void FingerprintPanel::createPatterns() {
     const double left = i == 0 ? 2760 : lefts[(i - 1) % 5];
     const double top = i <= 5 ? 840 : 2160;
     指紋選項[i] = makeImage(this, QStringLiteral("指紋選項"), i, {left, top, 900, 1215},
-                            QStringLiteral("指紋選項(%1)").arg(i), /*stretch=*/false, /*border=*/true);
+                            QStringLiteral("指紋選項(%1)").arg(i), PictureSize::Natural, PictureBorder::Line);
     connect(指紋選項[i], &Control::MouseMove, this, [this, i] { 指紋選項_MouseMove(i); });
   }
 

@@ -2,11 +2,13 @@
 // 指紋解說窗: the reading of a hand's fingerprint combination, in the 結果窗 rectangle: a poem and five texts in the
 // rows of a table. The fingerprint tab shows and hides it; only 指紋分析解說 writes its texts, and clearReading (the
 // tab's mode switch) empties them.
-#include "app/result_panel.h"
+#include "panels/result_panel.h"
 #include "platform/image.h"
 #include "platform/label.h"
 
 namespace tk {
+
+class 主視窗;
 
 class FingerprintReadingPanel : public ResultPanel {
   Q_OBJECT

@@ -34,18 +34,6 @@ HandExplanationPanel::HandExplanationPanel(主視窗* window) : ResultPanel(wind
                        QStringLiteral("指紋解說"), {.linePitch = kExplanationPitch});
 }
 
-void HandExplanationPanel::hideExplanations() {
-  for (QWidget* explanation : std::initializer_list<QWidget*>{手相解說, 指甲解說, 指紋解說}) explanation->hide();
-}
-
-void HandExplanationPanel::bringOut(Tab tab) {
-  QWidget* explanation = tab == Tab::HandShape ? static_cast<QWidget*>(手相解說)
-                         : tab == Tab::Nail    ? static_cast<QWidget*>(指甲解說)
-                                               : static_cast<QWidget*>(指紋解說);
-  explanation->show();
-  explanation->raise();
-}
-
 void HandExplanationPanel::showHandShape(const QString& description) {
   if (isHidden()) show();
   手相解說->setCaption(description);

@@ -1,26 +1,22 @@
 #pragma once
 // 手相解說窗: the explanation panel of the hand-reading section, in the 結果窗 rectangle, with one explanation
 // control per tab: 手相解說 for the hand shapes, 指甲解說 (the general text on nails) for the nails, 指紋解說 for the
-// fingerprint patterns. The tab switch keeps one of them visible; the hovers of the tabs write or show their own
-// through the procedures below. It is shown by making it visible, never brought to the front.
-#include "app/result_panel.h"
+// fingerprint patterns. The section's tab switch keeps one of them visible (the tabs' table of HandPanel); the
+// hovers of the tabs write or show their own through the procedures below. It is shown by making it visible,
+// never brought to the front.
+#include "panels/result_panel.h"
 #include "platform/label.h"
 #include "platform/text_box.h"
 
 namespace tk {
+
+class 主視窗;
 
 class HandExplanationPanel : public ResultPanel {
   Q_OBJECT
 
  public:
   explicit HandExplanationPanel(主視窗* window);
-
-  // The tabs of the section, each with its explanation control here.
-  enum class Tab { HandShape, Nail, Fingerprint };
-
-  // The tab switch: every explanation control hidden, then the chosen tab's brought out (shown and raised).
-  void hideExplanations();
-  void bringOut(Tab tab);
 
   // What the tabs' hovers show. Each first shows the panel when it is hidden: shown, never brought to the front,
   // so that the fingerprint reading stays in front of it. The clearing by a tab's own surface shows nothing.
@@ -30,7 +26,8 @@ class HandExplanationPanel : public ResultPanel {
   void showPattern(const QString& explanation);
   void clearPattern();
 
-  // Controls, back to front. The tabs write them only through the procedures above.
+  // Controls, back to front. The hovers write them only through the procedures above; the tab switch shows and
+  // hides them.
   Label* 手相解說 = nullptr;
   MultiLineTextBox* 指甲解說 = nullptr;
   Label* 指紋解說 = nullptr;

@@ -11,13 +11,6 @@
 
 namespace tk {
 
-namespace {
-
-// The tabs that the user sees and the colour reset touches; (10) is neither.
-constexpr int kTabs[] = {0, 1, 2};
-
-}  // namespace
-
 HandPanel::HandPanel(主視窗* window)
     : PicturePanel(window, QStringLiteral("手相分析窗"), -1, {240, 240, 10800, 5295}), window_(window) {
   setBackColor(palette::kPanelYellow);
@@ -36,8 +29,8 @@ HandPanel::HandPanel(主視窗* window)
   }
 
   // Made before the tabs, so that it lies behind their labels.
-  手相功能圖 =
-      makeImage(this, QStringLiteral("手相功能圖"), -1, {4080, 240, 1980, 960}, QStringLiteral("手相功能圖"), true);
+  手相功能圖 = makeImage(this, QStringLiteral("手相功能圖"), -1, {4080, 240, 1980, 960}, QStringLiteral("手相功能圖"),
+                         PictureSize::Stretched);
   手相功能圖->hide();
 
   const QFont tabFont = designFont(新細明體, 15.75, true);
@@ -58,38 +51,41 @@ HandPanel::HandPanel(主視窗* window)
   指甲分析窗 = new NailPanel(this, window);
   指紋分析窗 = new FingerprintPanel(this, window);
 
-  關閉功能 = makeImage(this, QStringLiteral("關閉功能"), 1, {10320, 180, 315, 315}, QStringLiteral("關閉功能"), true);
+  關閉功能 = makeImage(this, QStringLiteral("關閉功能"), 1, {10320, 180, 315, 315}, QStringLiteral("關閉功能"),
+                       PictureSize::Stretched);
   connect(關閉功能, &Control::Click, this, [this] { window_->功能選項窗->關閉功能_Click(1); });
 }
 
+std::array<HandPanel::Tab, 3> HandPanel::tabs() const {
+  const HandExplanationPanel* 解說窗 = window_->手相解說窗;
+  return {{{手相功能[0], 手形分析窗, 解說窗->手相解說},
+           {手相功能[1], 指甲分析窗, 解說窗->指甲解說},
+           {手相功能[2], 指紋分析窗, 解說窗->指紋解說}}};
+}
+
 void HandPanel::手相分析窗_MouseMove() {
-  for (int i : kTabs) {
-    if (手相功能[i]->ForeColor() != palette::kText) 手相功能[i]->setForeColor(palette::kText);
+  for (const Tab& tab : tabs()) {
+    if (tab.label->ForeColor() != palette::kText) tab.label->setForeColor(palette::kText);
   }
 }
 
 void HandPanel::手相功能_Click(int index) {
-  HandExplanationPanel* 解說窗 = window_->手相解說窗;
+  const std::array<Tab, 3> rows = tabs();
   // The explanation panel itself keeps its visibility: only the hovers show it, and closing the section hides it.
-  for (QWidget* tab : std::initializer_list<QWidget*>{手形分析窗, 指甲分析窗, 指紋分析窗}) tab->hide();
-  解說窗->hideExplanations();
+  for (const Tab& tab : rows) {
+    tab.subPanel->hide();
+    tab.explanation->hide();
+  }
   window_->指紋解說窗->hide();
   if (手相功能圖->isHidden()) 手相功能圖->show();
   手相功能圖->setLeft(手相功能[index]->Left() - 300);
 
-  const auto bringOut = [](QWidget* control) {
-    control->show();
-    control->raise();
-  };
-  if (index == 0) {
-    bringOut(手形分析窗);
-    解說窗->bringOut(HandExplanationPanel::Tab::HandShape);
-  } else if (index == 1) {
-    bringOut(指甲分析窗);
-    解說窗->bringOut(HandExplanationPanel::Tab::Nail);
-  } else if (index == 2) {
-    bringOut(指紋分析窗);
-    解說窗->bringOut(HandExplanationPanel::Tab::Fingerprint);
+  for (const Tab& tab : rows) {
+    if (tab.label != 手相功能[index]) continue;
+    for (QWidget* control : {tab.subPanel, tab.explanation}) {
+      control->show();
+      control->raise();
+    }
   }
 }
 

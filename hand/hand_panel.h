@@ -38,6 +38,16 @@ class HandPanel : public PicturePanel {
   void 手相功能_Click(int index);
   void 手相功能_MouseMove(int index);
 
+  // The family of the tabs, one row per tab (手相功能(0), (1), (2)): its label, the sub-panel it brings out and the
+  // control of 手相解說窗 that explains what the sub-panel shows. The tab switch and the colour reset go through it;
+  // 手相功能(10) is no tab. Read afresh from the controls, which the explanation panel makes after this section.
+  struct Tab {
+    Label* label;
+    QWidget* subPanel;
+    QWidget* explanation;
+  };
+  std::array<Tab, 3> tabs() const;
+
   主視窗* window_;
 };
 

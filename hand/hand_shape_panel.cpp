@@ -8,7 +8,7 @@
 namespace tk {
 
 HandShapePanel::HandShapePanel(QWidget* container, 主視窗* window)
-    : HandTab(container, window, QStringLiteral("手形分析窗"), {150, 1320, 10515, 3570}, true) {
+    : HandTab(container, window, QStringLiteral("手形分析窗"), {150, 1320, 10515, 3570}, Backdrop::Drawing) {
   connect(this, &Control::MouseMove, this, &HandShapePanel::手形分析窗_MouseMove);
 
   // One over each drawn hand, leaving strips of the panel's surface between them.

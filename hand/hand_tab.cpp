@@ -4,10 +4,10 @@
 
 namespace tk {
 
-HandTab::HandTab(QWidget* section, 主視窗* window, const QString& name, const Place& place, bool drawing)
+HandTab::HandTab(QWidget* section, 主視窗* window, const QString& name, const Place& place, Backdrop backdrop)
     : PicturePanel(section, name, -1, place), window_(window) {
   setBackColor(palette::kPanelYellow);
-  if (drawing) setPicture(objectName());
+  if (backdrop == Backdrop::Drawing) setPicture(objectName());
   hide();
 }
 

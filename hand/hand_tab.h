@@ -12,8 +12,12 @@ class HandTab : public PicturePanel {
   Q_OBJECT
 
  protected:
-  // The tab's panel on the section; with a drawing, the drawing is the catalogue picture of the panel's name.
-  HandTab(QWidget* section, 主視窗* window, const QString& name, const Place& place, bool drawing);
+  // What the tab's panel shows beneath its controls: its colour alone, or its drawing, the catalogue picture of
+  // the panel's name.
+  enum class Backdrop { Plain, Drawing };
+
+  // The tab's panel on the section.
+  HandTab(QWidget* section, 主視窗* window, const QString& name, const Place& place, Backdrop backdrop);
 
   // The Kai face's own spacing would carry the summary's second line past the foot of the tab.
   static constexpr int kSummaryPitch = 22;

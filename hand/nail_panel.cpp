@@ -8,7 +8,7 @@
 namespace tk {
 
 NailPanel::NailPanel(QWidget* container, 主視窗* window)
-    : HandTab(container, window, QStringLiteral("指甲分析窗"), {150, 1320, 10515, 3585}, true) {
+    : HandTab(container, window, QStringLiteral("指甲分析窗"), {150, 1320, 10515, 3585}, Backdrop::Drawing) {
   connect(this, &Control::MouseMove, this, &NailPanel::指甲分析窗_MouseMove);
 
   // The dividers of the drawing's columns and the rule under them, where the drawing has them too.

@@ -22,7 +22,8 @@ constexpr int kTextPitch = 22;
 
 }  // namespace
 
-NumerologyPanel::NumerologyPanel(主視窗* window) : JudgmentPanel(window, QStringLiteral("理數判斷窗")) {
+NumerologyPanel::NumerologyPanel(主視窗* window)
+    : JudgmentPanel(window, QStringLiteral("理數判斷窗"), window->姓名分析窗->理數之判斷) {
   // The button stands on the name section; its work is this panel's.
   connect(window->姓名分析窗->理數之判斷, &Control::Click, this, &NumerologyPanel::理數之判斷_Click);
   connect(this, &Control::MouseMove, this, &NumerologyPanel::理數判斷窗_MouseMove);
@@ -73,7 +74,7 @@ NumerologyPanel::NumerologyPanel(主視窗* window) : JudgmentPanel(window, QStr
 }
 
 void NumerologyPanel::理數之判斷_Click() {
-  開啟判斷窗(1560, {.beforeFront = [this] { emptyPanel(); }});
+  開啟判斷窗({.beforeFront = [this] { emptyPanel(); }});
 }
 
 void NumerologyPanel::理數判斷窗_MouseMove() {

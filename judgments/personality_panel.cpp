@@ -14,7 +14,8 @@ bool 天格為水(const NamePanel* names) { return names->天三才->Caption() =
 
 }  // namespace
 
-PersonalityPanel::PersonalityPanel(主視窗* window) : JudgmentPanel(window, QStringLiteral("性格判斷窗")) {
+PersonalityPanel::PersonalityPanel(主視窗* window)
+    : JudgmentPanel(window, QStringLiteral("性格判斷窗"), window->姓名分析窗->性格之判斷) {
   // The button stands on the name section; its work is this panel's.
   connect(window->姓名分析窗->性格之判斷, &Control::Click, this, &PersonalityPanel::性格之判斷_Click);
 
@@ -41,7 +42,7 @@ PersonalityPanel::PersonalityPanel(主視窗* window) : JudgmentPanel(window, QS
 }
 
 void PersonalityPanel::性格之判斷_Click() {
-  開啟判斷窗(600, {.beforeFront = [this] { hideTexts(); }, .afterFrame = [this] { judge(); }});
+  開啟判斷窗({.beforeFront = [this] { hideTexts(); }, .afterFrame = [this] { judge(); }});
 }
 
 void PersonalityPanel::hideTexts() {

@@ -27,7 +27,8 @@ constexpr int kExplanationPitch = 20;
 
 }  // namespace
 
-SpiritPanel::SpiritPanel(主視窗* window) : JudgmentPanel(window, QStringLiteral("數理靈動窗")) {
+SpiritPanel::SpiritPanel(主視窗* window)
+    : JudgmentPanel(window, QStringLiteral("數理靈動窗"), window->姓名分析窗->數理靈動紐) {
   const QColor& red = palette::kDesignRed;
   Shape6 = addInnerFrame(QStringLiteral("Shape6"));
   Line2 = new Line(this, QStringLiteral("Line2"), 3, 120, 2520, 11280, 2520, 3, red);
@@ -65,16 +66,16 @@ SpiritPanel::SpiritPanel(主視窗* window) : JudgmentPanel(window, QStringLiter
 }
 
 void SpiritPanel::數理靈動紐_Click() {
-  開啟判斷窗(3480, {.afterFrame = [this] {
-               const NamePanel* names = window_->姓名分析窗;
-               if (!names->字[1]->Text().isEmpty() && !names->字[2]->Text().isEmpty()) {
-                 數理之靈動();
-               } else {
-                 // Without the two middle characters there is no name to chart, and the chart of a name judged
-                 // before must not stand as this one's.
-                 showNoChart();
-               }
-             }});
+  開啟判斷窗({.afterFrame = [this] {
+    const NamePanel* names = window_->姓名分析窗;
+    if (!names->字[1]->Text().isEmpty() && !names->字[2]->Text().isEmpty()) {
+      數理之靈動();
+    } else {
+      // Without the two middle characters there is no name to chart, and the chart of a name judged
+      // before must not stand as this one's.
+      showNoChart();
+    }
+  }});
 }
 
 void SpiritPanel::showNoChart() {

@@ -24,7 +24,8 @@ constexpr int kVerdictFrameWidth = 1455;
 
 }  // namespace
 
-ThreeTalentPanel::ThreeTalentPanel(主視窗* window) : JudgmentPanel(window, QStringLiteral("三才分析窗")) {
+ThreeTalentPanel::ThreeTalentPanel(主視窗* window)
+    : JudgmentPanel(window, QStringLiteral("三才分析窗"), window->姓名分析窗->三才之判斷) {
   // The inner frame with its corner squares, the divider and the two boxes around the pictures.
   addInnerFrame(QStringLiteral("三才解說框"));
   addCornerSquares(4);
@@ -61,7 +62,7 @@ ThreeTalentPanel::ThreeTalentPanel(主視窗* window) : JudgmentPanel(window, QS
 }
 
 void ThreeTalentPanel::三才之判斷_Click() {
-  開啟判斷窗(2520, {.afterShown = [this] { showJudgment(); }});
+  開啟判斷窗({.afterShown = [this] { showJudgment(); }});
 }
 
 void ThreeTalentPanel::showJudgment() {

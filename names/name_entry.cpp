@@ -190,19 +190,20 @@ void NamePanel::writeGrids() {
   writeGrid(外格, grids.外格);
   writeGrid(總格, grids.總格);
 
+  // A grid above 0 runs its yin/yang routine and its element routine, which write its two labels.
   const struct {
     Label *grid, *yinYang, *element;
-    void (NamePanel::*yinYangRoutine)();
-    void (NamePanel::*elementRoutine)();
-  } routines[] = {{天格, 天陰陽, 天三才, &NamePanel::天格陰陽, &NamePanel::天格三才},
-                  {人格, 人陰陽, 人三才, &NamePanel::人格陰陽, &NamePanel::人格三才},
-                  {地格, 地陰陽, 地三才, &NamePanel::地格陰陽, &NamePanel::地格三才},
-                  {總格, 總陰陽, 總三才, &NamePanel::總格陰陽, &NamePanel::總格三才},
-                  {外格, 外陰陽, 外三才, &NamePanel::外格陰陽, &NamePanel::外格三才}};
+  } routines[] = {
+      {天格, 天陰陽, 天三才},  // 天格陰陽, 天格三才
+      {人格, 人陰陽, 人三才},  // 人格陰陽, 人格三才
+      {地格, 地陰陽, 地三才},  // 地格陰陽, 地格三才
+      {總格, 總陰陽, 總三才},  // 總格陰陽, 總格三才
+      {外格, 外陰陽, 外三才},  // 外格陰陽, 外格三才
+  };
   for (const auto& r : routines) {
     if (strokeNumberValue(r.grid->Caption()) > 0) {
-      (this->*r.yinYangRoutine)();
-      (this->*r.elementRoutine)();
+      applyYinYang(r.grid, r.yinYang);
+      applyElement(r.grid, r.element);
     } else {
       // An empty grid or a grid of 0 has neither yin/yang nor element.
       r.yinYang->setCaption(QString());
@@ -222,16 +223,5 @@ void NamePanel::字_KeyPress(int index, qint16& keyAscii) {
 }
 
 void NamePanel::字_GotFocus(int index) { 字[index]->selectAll(); }
-
-void NamePanel::天格陰陽() { applyYinYang(天格, 天陰陽); }
-void NamePanel::人格陰陽() { applyYinYang(人格, 人陰陽); }
-void NamePanel::地格陰陽() { applyYinYang(地格, 地陰陽); }
-void NamePanel::總格陰陽() { applyYinYang(總格, 總陰陽); }
-void NamePanel::外格陰陽() { applyYinYang(外格, 外陰陽); }
-void NamePanel::天格三才() { applyElement(天格, 天三才); }
-void NamePanel::人格三才() { applyElement(人格, 人三才); }
-void NamePanel::地格三才() { applyElement(地格, 地三才); }
-void NamePanel::總格三才() { applyElement(總格, 總三才); }
-void NamePanel::外格三才() { applyElement(外格, 外三才); }
 
 }  // namespace tk

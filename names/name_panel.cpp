@@ -8,6 +8,30 @@
 
 namespace tk {
 
+namespace {
+
+// The judgment buttons, top to bottom, all at Left 8880 and 1395 × 330: the design's name of the control, its
+// member, its Top, and the names of its two picture stores (hidden below the visible area, the black ones at Left
+// 9000 and the red ones at Left 7440, at the store Top).
+const struct {
+  const char16_t* name;
+  Image* NamePanel::*member;
+  double top;
+  const char16_t* normal;
+  const char16_t* hover;
+  double storeTop;
+} kJudgmentButtons[] = {
+    {u"性格之判斷", &NamePanel::性格之判斷, 960, u"選一黑", u"選一紅", 5280},
+    {u"理數之判斷", &NamePanel::理數之判斷, 1920, u"選二黑", u"選二紅", 5640},
+    {u"三才之判斷", &NamePanel::三才之判斷, 2880, u"選三黑", u"選三紅", 6000},
+    {u"數理靈動紐", &NamePanel::數理靈動紐, 3840, u"選四黑", u"選四紅", 6360},
+};
+
+// The marker's ellipse rings a judgment button when the marker stands this far above the button's Top.
+constexpr double kMarkerAboveButton = 360;
+
+}  // namespace
+
 NamePanel::NamePanel(主視窗* window)
     : PicturePanel(window, QStringLiteral("姓名分析窗"), -1, {240, 240, 10800, 5175}), window_(window) {
   setBackColor(palette::kPanelYellow);
@@ -59,14 +83,17 @@ void NamePanel::createStores() {
   男圖亮 = makeStore(this, QStringLiteral("男圖亮"), -1, {900, 5400, 870, 330});
   女圖暗 = makeStore(this, QStringLiteral("女圖暗"), -1, {1800, 5400, 870, 330});
   女圖亮 = makeStore(this, QStringLiteral("女圖亮"), -1, {2700, 5400, 870, 330});
-  選一黑 = makeStore(this, QStringLiteral("選一黑"), -1, {9000, 5280, 1395, 330});
-  選二黑 = makeStore(this, QStringLiteral("選二黑"), -1, {9000, 5640, 1395, 330});
-  選三黑 = makeStore(this, QStringLiteral("選三黑"), -1, {9000, 6000, 1395, 330});
-  選四黑 = makeStore(this, QStringLiteral("選四黑"), -1, {9000, 6360, 1395, 330});
-  選一紅 = makeStore(this, QStringLiteral("選一紅"), -1, {7440, 5280, 1395, 330});
-  選二紅 = makeStore(this, QStringLiteral("選二紅"), -1, {7440, 5640, 1395, 330});
-  選三紅 = makeStore(this, QStringLiteral("選三紅"), -1, {7440, 6000, 1395, 330});
-  選四紅 = makeStore(this, QStringLiteral("選四紅"), -1, {7440, 6360, 1395, 330});
+  judgmentButtons_.resize(std::size(kJudgmentButtons));
+  for (std::size_t i = 0; i < judgmentButtons_.size(); ++i) {
+    const auto& design = kJudgmentButtons[i];
+    judgmentButtons_[i].normal =
+        makeStore(this, QString::fromUtf16(design.normal), -1, {9000, design.storeTop, 1395, 330});
+  }
+  for (std::size_t i = 0; i < judgmentButtons_.size(); ++i) {
+    const auto& design = kJudgmentButtons[i];
+    judgmentButtons_[i].hover =
+        makeStore(this, QString::fromUtf16(design.hover), -1, {7440, design.storeTop, 1395, 330});
+  }
   新增圖黑 = makeStore(this, QStringLiteral("新增圖黑"), -1, {5760, 5760, 1395, 330});
   新增圖紅 = makeStore(this, QStringLiteral("新增圖紅"), -1, {5760, 6120, 1395, 330});
   說明圖黑 = makeStore(this, QStringLiteral("說明圖黑"), -1, {7200, 5760, 1395, 315});
@@ -84,15 +111,16 @@ void NamePanel::createButtons() {
   connect(新增功能, &Control::Click, this, &NamePanel::新增功能_Click);
   connect(新增功能, &Control::MouseMove, this, &NamePanel::新增功能_MouseMove);
   // The judgment buttons' clicks are the judgment panels' own.
-  性格之判斷 = makeImage(this, QStringLiteral("性格之判斷"), -1, {8880, 960, 1395, 330}, 選一黑->Picture());
-  connect(性格之判斷, &Control::MouseMove, this, &NamePanel::性格之判斷_MouseMove);
-  理數之判斷 = makeImage(this, QStringLiteral("理數之判斷"), -1, {8880, 1920, 1395, 330}, 選二黑->Picture());
-  connect(理數之判斷, &Control::MouseMove, this, &NamePanel::理數之判斷_MouseMove);
-  三才之判斷 = makeImage(this, QStringLiteral("三才之判斷"), -1, {8880, 2880, 1395, 330}, 選三黑->Picture());
-  connect(三才之判斷, &Control::MouseMove, this, &NamePanel::三才之判斷_MouseMove);
-  數理靈動紐 = makeImage(this, QStringLiteral("數理靈動紐"), -1, {8880, 3840, 1395, 330}, 選四黑->Picture());
-  connect(數理靈動紐, &Control::MouseMove, this, &NamePanel::數理靈動紐_MouseMove);
-  關閉功能 = makeImage(this, QStringLiteral("關閉功能"), 0, {10320, 180, 315, 315}, QStringLiteral("關閉功能"), true);
+  for (std::size_t i = 0; i < judgmentButtons_.size(); ++i) {
+    const auto& design = kJudgmentButtons[i];
+    JudgmentButton& row = judgmentButtons_[i];
+    row.button =
+        makeImage(this, QString::fromUtf16(design.name), -1, {8880, design.top, 1395, 330}, row.normal->Picture());
+    this->*design.member = row.button;
+    connect(row.button, &Control::MouseMove, this, [this, i] { judgmentButton_MouseMove(i); });
+  }
+  關閉功能 = makeImage(this, QStringLiteral("關閉功能"), 0, {10320, 180, 315, 315}, QStringLiteral("關閉功能"),
+                       PictureSize::Stretched);
   connect(關閉功能, &Control::Click, this, [this] { window_->功能選項窗->關閉功能_Click(0); });
 }
 
@@ -108,20 +136,33 @@ void NamePanel::createRings() {
 }
 
 void NamePanel::收起判斷窗() {
-  查詢外框->hide();
-  for (QWidget* panel : window_->judgmentPanels()) panel->hide();
+  hideJudgments();
   window_->設定視窗->hide();
 }
 
-void NamePanel::重設判斷鈕(int markerTop) {
+void NamePanel::hideJudgments() {
+  hideMarker();
+  for (const JudgmentButton& row : judgmentButtons_) row.panel->hide();
+}
+
+void NamePanel::hideMarker() { 查詢外框->hide(); }
+
+void NamePanel::重設判斷鈕(const Image* clicked) {
   window_->設定視窗->hide();
-  性格之判斷->setPicture(選一黑->Picture());
-  理數之判斷->setPicture(選二黑->Picture());
-  三才之判斷->setPicture(選三黑->Picture());
-  數理靈動紐->setPicture(選四黑->Picture());
-  window_->功能選項窗->說明設定->setPicture(說明圖黑->Picture());
-  查詢外框->setTop(markerTop);
+  restoreJudgmentButtons();
+  window_->功能選項窗->restoreSettingsButton();
+  查詢外框->setTop(clicked->Top() - kMarkerAboveButton);
   查詢外框->show();
+}
+
+void NamePanel::addJudgmentPanel(const Image* button, PicturePanel* panel) {
+  for (JudgmentButton& row : judgmentButtons_) {
+    if (row.button == button) row.panel = panel;
+  }
+}
+
+void NamePanel::restoreJudgmentButtons() {
+  for (const JudgmentButton& row : judgmentButtons_) row.button->setPicture(row.normal->Picture());
 }
 
 void NamePanel::男女選項_Click(int index) {
@@ -158,19 +199,16 @@ void NamePanel::男女選項_MouseMove(int index) {
   男女選項[index]->setPicture(index == 0 ? 男圖亮->Picture() : 女圖亮->Picture());
 }
 
-void NamePanel::性格之判斷_MouseMove() { 性格之判斷->setPicture(選一紅->Picture()); }
-void NamePanel::理數之判斷_MouseMove() { 理數之判斷->setPicture(選二紅->Picture()); }
-void NamePanel::三才之判斷_MouseMove() { 三才之判斷->setPicture(選三紅->Picture()); }
-void NamePanel::數理靈動紐_MouseMove() { 數理靈動紐->setPicture(選四紅->Picture()); }
+void NamePanel::judgmentButton_MouseMove(std::size_t row) {
+  judgmentButtons_[row].button->setPicture(judgmentButtons_[row].hover->Picture());
+}
+
 void NamePanel::新增功能_MouseMove() { 新增功能->setPicture(新增圖紅->Picture()); }
 
 void NamePanel::姓名分析窗_MouseMove() {
   男女選項[0]->setPicture(男圖暗->Picture());
   男女選項[1]->setPicture(女圖暗->Picture());
-  性格之判斷->setPicture(選一黑->Picture());
-  理數之判斷->setPicture(選二黑->Picture());
-  三才之判斷->setPicture(選三黑->Picture());
-  數理靈動紐->setPicture(選四黑->Picture());
+  restoreJudgmentButtons();
   新增功能->setPicture(新增圖黑->Picture());
 }
 

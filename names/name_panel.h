@@ -5,6 +5,7 @@
 // The handlers live in three files: name_panel.cpp (the section, the sex choice, the hovers), name_entry.cpp (the
 // entry area, the lookup and the grids) and own_characters.cpp (the panel of the user's own characters).
 #include <array>
+#include <vector>
 
 #include "platform/buttons.h"
 #include "platform/image.h"
@@ -25,24 +26,22 @@ class NamePanel : public PicturePanel {
 
   // Hides the marker, the four judgment panels and the settings panel.
   void 收起判斷窗();
+  // Hides the marker and the four judgment panels: what 收起判斷窗 and the menu's choice of a section put away here.
+  void hideJudgments();
+  // Hides the marker alone (the settings panel's exit).
+  void hideMarker();
   // The first steps of every judgment button: the settings panel hidden, the judgment buttons and the menu's
-  // settings button back to their normal pictures, the marker moved to the given Top (over the clicked button)
-  // and shown.
-  void 重設判斷鈕(int markerTop);
+  // settings button back to their normal pictures, the marker moved over the clicked button and shown.
+  void 重設判斷鈕(const Image* clicked);
+  // A judgment panel, as it is made, takes its place in the row of the button that opens it.
+  void addJudgmentPanel(const Image* button, PicturePanel* panel);
 
-  // Picture stores: hidden images whose pictures the buttons copy.
+  // Picture stores: hidden images whose pictures the buttons copy. The judgment buttons' own (選一黑 … 選四紅) are
+  // in their rows.
   Image* 男圖暗 = nullptr;
   Image* 男圖亮 = nullptr;
   Image* 女圖暗 = nullptr;
   Image* 女圖亮 = nullptr;
-  Image* 選一黑 = nullptr;
-  Image* 選二黑 = nullptr;
-  Image* 選三黑 = nullptr;
-  Image* 選四黑 = nullptr;
-  Image* 選一紅 = nullptr;
-  Image* 選二紅 = nullptr;
-  Image* 選三紅 = nullptr;
-  Image* 選四紅 = nullptr;
   Image* 新增圖黑 = nullptr;
   Image* 新增圖紅 = nullptr;
   Image* 說明圖黑 = nullptr;  // the menu's 說明設定 reads these two
@@ -51,6 +50,7 @@ class NamePanel : public PicturePanel {
   // The section's controls, back to front.
   std::array<Image*, 2> 男女選項{};
   Image* 新增功能 = nullptr;
+  // The judgment buttons by their design names, top to bottom: the buttons of the rows of judgmentButtons_.
   Image* 性格之判斷 = nullptr;
   Image* 理數之判斷 = nullptr;
   Image* 三才之判斷 = nullptr;
@@ -105,12 +105,12 @@ class NamePanel : public PicturePanel {
   void 男女選項_Click(int index);
   void 性別_Click(int index);
   void 男女選項_MouseMove(int index);
-  void 性格之判斷_MouseMove();
-  void 理數之判斷_MouseMove();
-  void 三才之判斷_MouseMove();
-  void 數理靈動紐_MouseMove();
+  // The MouseMove of the judgment button of the row: 性格之判斷, 理數之判斷, 三才之判斷 or 數理靈動紐.
+  void judgmentButton_MouseMove(std::size_t row);
   void 新增功能_MouseMove();
   void 姓名分析窗_MouseMove();
+  // The judgment buttons back to their normal pictures, top to bottom.
+  void restoreJudgmentButtons();
 
   // name_entry.cpp
   void createEntryArea();
@@ -127,18 +127,9 @@ class NamePanel : public PicturePanel {
   bool showCharacter(int index, const CharacterRow& found);
   // The message of "查無此字" for the text of the box.
   QString notFoundMessage(int index) const;
-  // The five grids from the box labels as they stand, with their yin/yang and elements.
+  // The five grids from the box labels as they stand, with their yin/yang and elements: the routines 天格陰陽 …
+  // 外格陰陽 and 天格三才 … 外格三才 are a row each of its table.
   void writeGrids();
-  void 天格陰陽();
-  void 人格陰陽();
-  void 地格陰陽();
-  void 總格陰陽();
-  void 外格陰陽();
-  void 天格三才();
-  void 人格三才();
-  void 地格三才();
-  void 總格三才();
-  void 外格三才();
 
   // own_characters.cpp
   void createOwnCharacters();
@@ -151,6 +142,17 @@ class NamePanel : public PicturePanel {
   // The duplicate check's refusal of a character that the table holds: the message, the box emptied, the save
   // disabled.
   void refuseDuplicate(const QString& character);
+
+  // The family of the judgment buttons, one row per button, top to bottom: the button (also a member by its design
+  // name above), its normal and hover picture stores, and the panel it opens, once that is made. The marker rings
+  // a button from a fixed distance above it, so a row needs no place of its own for the marker.
+  struct JudgmentButton {
+    Image* button = nullptr;
+    const Image* normal = nullptr;
+    const Image* hover = nullptr;
+    PicturePanel* panel = nullptr;
+  };
+  std::vector<JudgmentButton> judgmentButtons_;
 
   主視窗* window_;
 };

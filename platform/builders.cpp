@@ -10,10 +10,10 @@ PicturePanel* makePanel(QWidget* container, const QString& name, int index, cons
 }
 
 Image* makeImage(QWidget* container, const QString& name, int index, const Place& place, const QString& picture,
-                 bool stretch, bool border) {
+                 PictureSize size, PictureBorder border) {
   auto* image = new Image(container, name, index, place);
-  image->setStretch(stretch);
-  image->setBorder(border);
+  image->setStretch(size == PictureSize::Stretched);
+  image->setBorder(border == PictureBorder::Line);
   image->setPicture(picture);
   return image;
 }

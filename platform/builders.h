@@ -20,10 +20,14 @@ namespace tk {
 PicturePanel* makePanel(QWidget* container, const QString& name, int index, const Place& place,
                         const QColor& backColor);
 
-// An image showing the picture (the empty text for none), at the picture's size unless it stretches; with a border,
-// a one-pixel black line round the picture.
+// How an image shows its picture: at the picture's own size (the image takes it), or stretched over the place.
+enum class PictureSize { Natural, Stretched };
+// Whether an image draws a one-pixel black line round its picture.
+enum class PictureBorder { None, Line };
+
+// An image showing the picture (the empty text for none).
 Image* makeImage(QWidget* container, const QString& name, int index, const Place& place, const QString& picture,
-                 bool stretch = false, bool border = false);
+                 PictureSize size = PictureSize::Natural, PictureBorder border = PictureBorder::None);
 // A picture store (備用圖): a hidden image holding the picture of its own name, "name" or "name(index)".
 Image* makeStore(QWidget* container, const QString& name, int index, const Place& place);
 

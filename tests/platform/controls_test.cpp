@@ -167,7 +167,8 @@ class ControlsTest : public QObject {
     const QFont font = designFont(新細明體, 12);
     bool reaches = false;
     if (kind == "PicturePanel") makePanel(&window, kind, -1, place, Qt::white);
-    if (kind == "Image") makeImage(&window, kind, -1, place, QStringLiteral("說明視窗.Image1(0)"), true);
+    if (kind == "Image")
+      makeImage(&window, kind, -1, place, QStringLiteral("說明視窗.Image1(0)"), PictureSize::Stretched);
     if (kind == "Image without picture") makeImage(&window, kind, -1, place, QString());
     if (kind == "Label") makeLabel(&window, kind, -1, place, font, QStringLiteral("連結"), {.autoSize = false});
     if (kind == "TextBox") makeTextBox(&window, kind, -1, place, font, 1);

@@ -6,8 +6,6 @@
 
 namespace tk {
 
-class 主視窗;
-
 class ResultPanel : public PicturePanel {
   Q_OBJECT
 
@@ -18,15 +16,15 @@ class ResultPanel : public PicturePanel {
   static constexpr Place kInnerFrame{120, 120, 11175, 3135};
 
  protected:
-  ResultPanel(主視窗* window, const QString& name);
+  // A hidden panel on the main window. It takes the window as its container only: what lies below the sections
+  // knows nothing of the window that joins them.
+  ResultPanel(QWidget* window, const QString& name);
 
   // The red inner frame, under the panel's own name for it.
   Shape* addInnerFrame(const QString& name);
   // Filled red squares in the four corners of the inner frame, Shape5(firstIndex) to Shape5(firstIndex + 3):
   // top left, top right, bottom left, bottom right.
   void addCornerSquares(int firstIndex);
-
-  主視窗* window_;
 };
 
 }  // namespace tk

@@ -1,4 +1,4 @@
-#include "app/frames.h"
+#include "panels/frames.h"
 
 #include "pictures/palette.h"
 

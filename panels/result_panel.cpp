@@ -1,12 +1,10 @@
-#include "app/result_panel.h"
+#include "panels/result_panel.h"
 
-#include "app/main_window.h"
 #include "pictures/palette.h"
 
 namespace tk {
 
-ResultPanel::ResultPanel(主視窗* window, const QString& name)
-    : PicturePanel(window, name, -1, kPlace), window_(window) {
+ResultPanel::ResultPanel(QWidget* window, const QString& name) : PicturePanel(window, name, -1, kPlace) {
   setBackColor(palette::kPanelYellow);
   hide();
 }
