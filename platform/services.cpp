@@ -70,6 +70,10 @@ class SystemScreen : public ScreenService {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize();
   }
+  QRect availableArea() const override {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().translated(-screen->geometry().topLeft()) : QRect();
+  }
 };
 
 class SystemApplication : public ApplicationService {
