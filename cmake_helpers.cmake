@@ -33,11 +33,11 @@ endfunction()
 
 # tk_folder_tests([FOLDER sub] [NAME program] [PREFIX prefix] [GTEST_LIBS ...] [QTEST_LIBS ...]): every *_test.cpp
 # of the folder (or of its subfolder FOLDER), found anew at each configure, built and run by CTest, so that a test
-# file dropped in is never left out. A file with a QTEST_*MAIN is a QtTest program of its own, PREFIX followed by the
-# file's name, linked with QTEST_LIBS; every other file is GoogleTest, and they all form the one program NAME (the
-# folder's name and "_tests" when not given), linked with GTEST_LIBS, on the folder's main.cpp when it has one. Both
-# kinds link the windows (tk_app) when given no libraries, and have tests/ on their include path for the fakes of
-# tests/support and the sections' fixtures.
+# file dropped in is never left out. A file with a QTEST_*MAIN, or with a main of its own that calls QTest::qExec,
+# is a QtTest program of its own, PREFIX followed by the file's name, linked with QTEST_LIBS; every other file is
+# GoogleTest, and they all form the one program NAME (the folder's name and "_tests" when not given), linked with
+# GTEST_LIBS, on the folder's main.cpp when it has one. Both kinds link the windows (tk_app) when given no
+# libraries, and have tests/ on their include path for the fakes of tests/support and the sections' fixtures.
 function(tk_folder_tests)
   cmake_parse_arguments(ARG "" "FOLDER;NAME;PREFIX" "GTEST_LIBS;QTEST_LIBS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
@@ -57,7 +57,7 @@ function(tk_folder_tests)
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*_test.cpp)
   set(gtest_sources)
   foreach(src IN LISTS sources)
-    file(STRINGS ${src} qtest_main REGEX "^QTEST_(APPLESS_|GUILESS_)?MAIN\\(")
+    file(STRINGS ${src} qtest_main REGEX "^QTEST_(APPLESS_|GUILESS_)?MAIN\\(|QTest::qExec\\(")
     if(qtest_main)
       get_filename_component(stem ${src} NAME_WE)
       tk_test(${ARG_PREFIX}${stem} SOURCES ${src} LIBS ${ARG_QTEST_LIBS} Qt6::Test)

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QInputMethod>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "app/feature_menu.h"
 #include "app/settings_panel.h"
@@ -96,8 +97,15 @@ void 主視窗::調整視窗大小() {
   hide();
 
   const QSize screen = services_.screen->size();
-  const double top = (twips(screen.height()) - Height()) / 2;
-  const double left = (twips(screen.width()) - Width()) / 2;
+  double top = (twips(screen.height()) - Height()) / 2;
+  double left = (twips(screen.width()) - Width()) / 2;
+  // Centred, a window that does not fit the area the desktop leaves to windows overhangs it on both sides, its top
+  // with the end button above the screen, out of reach: then its top-left corner stays on that area instead.
+  const QRect area = services_.screen->availableArea();
+  if (Width() > twips(area.width()) || Height() > twips(area.height())) {
+    left = std::max(left, twips(area.left()));
+    top = std::max(top, twips(area.top()));
+  }
   move(px(left), px(top));
 
   繪製外框(this, 外框樣式::藍框);

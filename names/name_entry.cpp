@@ -176,7 +176,11 @@ QString NamePanel::notFoundMessage(int index) const {
   // "?" stands for a character that code page 950 cannot hold: a simplified one, or a traditional one that the
   // code page lacks, which the program can neither look up nor keep in its record file.
   const char32_t typed = 字[index]->unheldCharacter();
-  if (typed != 0 && !isSimplifiedForm(typed)) return kOutsideCharacterSetMessage.toString();
+  if (typed != 0 && !isSimplifiedForm(typed)) {
+    return QStringLiteral(
+        "非常抱歉 本軟體的字集沒有收錄此字，記錄檔案也無法存放此字\r\n"
+        "因此無法查詢，也無法自行新增");
+  }
   return QStringLiteral("非常抱歉 本軟體不支援簡體字 ! 請輸入繁體字");
 }
 

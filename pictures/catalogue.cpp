@@ -20,9 +20,10 @@ struct Catalogue {
 Catalogue& catalogue() {
   static Catalogue all = [] {
     Catalogue c;
-    for (PictureSheet (*sheet)() : {mainWindowPictures, nameSectionPictures, menuPictures, settingsPictures,
-                                    helpPictures, threeTalentPictures, numerologyPictures, personalityPictures,
-                                    handSectionPictures, handShapePictures, nailPictures, fingerprintPictures}) {
+    for (PictureSheet (*sheet)() :
+         {mainWindowPictures, nameSectionPictures, menuPictures, settingsPictures, helpPictures, threeTalentPictures,
+          numerologyPictures, personalityPictures, handSectionPictures, handShapePictures, nailPictures,
+          fingerprintPictures, messageBoxPictures}) {
       for (PictureEntry& entry : sheet()) {
         Q_ASSERT_X(!c.index.contains(entry.name), "pictures", "a picture name is listed twice");
         c.index.insert(entry.name, static_cast<qsizetype>(c.entries.size()));

@@ -30,5 +30,6 @@ PictureSheet handSectionPictures();
 PictureSheet handShapePictures();
 PictureSheet nailPictures();
 PictureSheet fingerprintPictures();
+PictureSheet messageBoxPictures();
 
 }  // namespace tk::pictures

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "build_settings.h"
+#include "pictures/catalogue.h"
 
 namespace tk {
 namespace {
@@ -29,10 +30,19 @@ class SystemMessageBox : public MessageBoxService {
     box.setText(
         QStringLiteral("<p style=\"white-space:pre-wrap; line-height:125%\">%1</p>").arg(shown.toHtmlEscaped()));
     keepLinesWhole(box, shown);
+    drawIconAtScreenRatio(box);
     box.exec();
   }
 
  private:
+  // The critical icon as sharp as the text on a screen of any density: Qt's own has 32 pixels only, which a screen
+  // of twice the density shows doubled. The box keeps its icon kind; only the picture shown changes.
+  static void drawIconAtScreenRatio(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    if (!label) return;
+    label->setPixmap(pictures::picture(QStringLiteral("message box critical icon"), box.devicePixelRatio()));
+  }
+
   // Each line of a message is one line on the screen where the screen is wide enough: QMessageBox wraps a text wider
   // than half the screen, which breaks a long first line in two. A label as wide as the widest line keeps it whole.
   static void keepLinesWhole(QMessageBox& box, const QString& text) {
@@ -59,6 +69,10 @@ class SystemScreen : public ScreenService {
   QSize size() const override {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize();
+  }
+  QRect availableArea() const override {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().translated(-screen->geometry().topLeft()) : QRect();
   }
 };
 

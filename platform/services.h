@@ -1,6 +1,7 @@
 #pragma once
 // The services of the system behind small interfaces, so that tests can give a temporary folder, another screen
 // size, a recording browser or a recording message box without touching the user's files or desktop.
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QUrl>
@@ -29,6 +30,9 @@ class ScreenService {
   virtual ~ScreenService() = default;
   // The size of the screen, in pixels.
   virtual QSize size() const = 0;
+  // The part of the screen that windows may take, without the desktop's panels and docks: in pixels, from the
+  // screen's own top-left corner, as size() counts.
+  virtual QRect availableArea() const = 0;
 };
 
 class ApplicationService {

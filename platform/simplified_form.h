@@ -2,7 +2,6 @@
 // Telling a simplified character from a traditional one that code page 950 lacks. A box holds either as "?", yet
 // the user needs different advice: a simplified character has a traditional form to type instead, while a
 // traditional character missing from code page 950 (喆, 堃, 媖, 彣, common in Taiwanese names) has none.
-#include <QStringView>
 
 namespace tk {
 
@@ -12,10 +11,5 @@ namespace tk {
 // transliterator is made at the first call and kept; when ICU cannot make it, no character counts as simplified.
 // Call it from the user interface thread.
 bool isSimplifiedForm(char32_t codePoint);
-
-// The message for a character outside code page 950 that is not a simplified form: two lines joined by CR LF, as
-// the message box service takes them.
-inline constexpr QStringView kOutsideCharacterSetMessage =
-    u"非常抱歉 本軟體的字集沒有收錄此字，記錄檔案也無法存放此字\r\n因此無法查詢，也無法自行新增";
 
 }  // namespace tk

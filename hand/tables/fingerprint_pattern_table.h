@@ -3,7 +3,7 @@
 // a title line such as "【環狀紋】" and two to eight lines describing the pattern and the people who bear it.
 #include <QString>
 
-#include "platform/text_table.h"
+#include "tables/text_table.h"
 
 namespace tk {
 

@@ -7,7 +7,7 @@
 #include <QStringView>
 #include <span>
 
-#include "platform/text_table.h"
+#include "tables/text_table.h"
 
 namespace tk {
 

@@ -4,7 +4,7 @@
 // and the colours of nails. The user may edit it in the box; nothing else reads or writes it.
 #include <QString>
 
-#include "platform/text_table.h"
+#include "tables/text_table.h"
 
 namespace tk {
 

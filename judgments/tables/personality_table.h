@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/text_table.h"
+#include "tables/text_table.h"
 
 namespace tk {
 

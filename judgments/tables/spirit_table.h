@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "platform/text_table.h"
+#include "tables/text_table.h"
 
 namespace tk {
 

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "judgments/tables/verdicts.h"
-#include "platform/text_table.h"
+#include "tables/text_table.h"
 
 namespace tk {
 

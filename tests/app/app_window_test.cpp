@@ -66,8 +66,8 @@ class AppWindowTest : public QObject {
  private:
   std::unique_ptr<StartedWindow> started_;
 
-  主視窗* startWindow(QSize screen = {1280, 1024}) {
-    started_ = std::make_unique<StartedWindow>(screen);
+  主視窗* startWindow(QSize screen = {1280, 1024}, QRect availableArea = {}) {
+    started_ = std::make_unique<StartedWindow>(screen, availableArea);
     return started_->exposed ? started_->window.get() : nullptr;
   }
 
@@ -161,19 +161,28 @@ class AppWindowTest : public QObject {
     QCOMPARE(image.pixelColor(3, size.height() / 2), QColor(255, 250, 177));
   }
 
-  void windowIsCentredOnTheScreen_data() {
+  // Centred on the screen while the window fits the area the desktop leaves to windows; when it does not, its
+  // top-left corner stays on that area.
+  void windowPlaceOnTheScreen_data() {
     QTest::addColumn<QSize>("screen");
-    QTest::addColumn<QPointF>("place");  // the exact centre, which the window takes to the nearest pixel
-    QTest::newRow("even margins") << QSize(1271, 1015) << QPointF(240, 200);
-    QTest::newRow("half-pixel margins") << QSize(1280, 1024) << QPointF(244.5, 204.5);
-    QTest::newRow("smaller screen") << QSize(591, 415) << QPointF(-100, -100);
-    QTest::newRow("smaller, half pixels") << QSize(640, 480) << QPointF(-75.5, -67.5);
+    QTest::addColumn<QRect>("area");     // left to windows; null for the whole screen
+    QTest::addColumn<QPointF>("place");  // the exact place, which the window takes to the nearest pixel
+    QTest::newRow("even margins") << QSize(1271, 1015) << QRect() << QPointF(240, 200);
+    QTest::newRow("half-pixel margins") << QSize(1280, 1024) << QRect() << QPointF(244.5, 204.5);
+    QTest::newRow("fits below a top panel") << QSize(1280, 700) << QRect(0, 60, 1280, 640) << QPointF(244.5, 42.5);
+    QTest::newRow("smaller screen") << QSize(591, 415) << QRect() << QPointF(0, 0);
+    QTest::newRow("smaller, half pixels") << QSize(640, 480) << QRect() << QPointF(0, 0);
+    // 1366 × 768 at a scale of 1.5.
+    QTest::newRow("lower screen") << QSize(911, 512) << QRect() << QPointF(60, 0);
+    QTest::newRow("lower, below a top panel") << QSize(911, 512) << QRect(0, 27, 911, 485) << QPointF(60, 27);
+    QTest::newRow("narrower, beside a left dock") << QSize(700, 1024) << QRect(64, 0, 636, 1024) << QPointF(64, 204.5);
   }
 
-  void windowIsCentredOnTheScreen() {
+  void windowPlaceOnTheScreen() {
     QFETCH(QSize, screen);
+    QFETCH(QRect, area);
     QFETCH(QPointF, place);
-    主視窗* w = startWindow(screen);
+    主視窗* w = startWindow(screen, area);
     QVERIFY(w);
     QVERIFY(w->isVisible());
     QVERIFY2(qAbs(w->x() - place.x()) <= 0.5 && qAbs(w->y() - place.y()) <= 0.5,

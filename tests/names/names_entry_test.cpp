@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "name_section_fixture.h"
+#include "platform/codepage950.h"
 
 using tk::NamePanel;
 using tk::TextBox;
@@ -214,6 +215,7 @@ class NamesEntryTest : public QObject {
     QCOMPARE(s.system.messageBox.messages.size(), 1);
     QCOMPARE(s.system.messageBox.messages[0].title, QStringLiteral("查無此字"));
     QCOMPARE(s.system.messageBox.messages[0].text, message);
+    QVERIFY(tk::cp950::encode(message).has_value());
     QCOMPARE(boxLabels(s.panel, 2), QString());
     QCOMPARE(QApplication::focusWidget(), s.panel->字[2]);
     const QStringList afterFailure = grids(s.panel);

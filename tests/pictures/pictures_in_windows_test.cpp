@@ -19,7 +19,8 @@ const struct {
   const char* name;
   QSize size;
 } kShownByNoControl[] = {
-    {"主視窗圖示", {32, 32}},  // the main window's icon: the window system shows it, in the task bar
+    {"主視窗圖示", {32, 32}},                 // the main window's icon: the window system shows it, in the task bar
+    {"message box critical icon", {32, 32}},  // shown by the message boxes, which are Qt's own
 };
 
 // The picture a control shows, or the empty text for a control that shows none.

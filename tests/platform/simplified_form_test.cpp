@@ -35,8 +35,6 @@ class SimplifiedFormTest : public QObject {
     QVERIFY(!cp950::representable(codePoints[0]));
     QCOMPARE(isSimplifiedForm(codePoints[0]), simplified);
   }
-
-  void messageIsInCodePage950() { QVERIFY(cp950::encode(kOutsideCharacterSetMessage.toString()).has_value()); }
 };
 
 QTEST_APPLESS_MAIN(SimplifiedFormTest)

@@ -2,6 +2,7 @@
 // Services for tests: a temporary program folder, a fixed screen, and recorders in place of the message box, the
 // browser and the end of the program.
 #include <QDir>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -42,7 +43,9 @@ class FixedScreen : public ScreenService {
  public:
   explicit FixedScreen(QSize s = {1280, 1024}) : screenSize(s) {}
   QSize size() const override { return screenSize; }
+  QRect availableArea() const override { return area.isNull() ? QRect(QPoint(0, 0), screenSize) : area; }
   QSize screenSize;
+  QRect area;  // the area the desktop leaves to windows; null for the whole screen
 };
 
 class RecordingApplication : public ApplicationService {

@@ -22,9 +22,11 @@ struct StartedWindow {
   bool exposed = false;  // whether the window was shown on the screen in time
 
   // Makes and loads the window on a screen of the given size, as the program starts, and waits until it is shown.
-  explicit StartedWindow(QSize screenSize = {1280, 1024}) {
+  // The area left to windows is the whole screen unless given.
+  explicit StartedWindow(QSize screenSize = {1280, 1024}, QRect availableArea = {}) {
     setApplicationFont();
     system.screen.screenSize = screenSize;
+    system.screen.area = availableArea;
     window = std::make_unique<主視窗>(system.services());
     window->Load();
     exposed = QTest::qWaitForWindowExposed(window.get());
