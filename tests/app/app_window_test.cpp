@@ -10,9 +10,11 @@
 #include "hand/hand_explanation_panel.h"
 #include "hand/hand_panel.h"
 #include "pictures/catalogue.h"
+#include "support/drawing.h"
 #include "support/started_window.h"
 
 using tk::主視窗;
+using tk::testing::hasBlackBorder;
 using tk::testing::StartedWindow;
 
 namespace {
@@ -44,18 +46,6 @@ QString ringMismatches(const QImage& image, const QList<QColor>& rings, const QR
     }
   }
   return wrong.join(QStringLiteral("; "));
-}
-
-// Whether the image draws a one-pixel black border round its picture.
-bool hasBlackBorder(tk::Image* image) {
-  const QImage shot = image->grab().toImage();
-  for (int x = 0; x < shot.width(); ++x) {
-    if (shot.pixelColor(x, 0) != Qt::black || shot.pixelColor(x, shot.height() - 1) != Qt::black) return false;
-  }
-  for (int y = 0; y < shot.height(); ++y) {
-    if (shot.pixelColor(0, y) != Qt::black || shot.pixelColor(shot.width() - 1, y) != Qt::black) return false;
-  }
-  return true;
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include "app/help_window.h"
 #include "app/settings_panel.h"
 #include "pictures/catalogue.h"
+#include "support/drawing.h"
 #include "support/started_window.h"
 
 using tk::Image;
 using tk::PicturePanel;
+using tk::testing::hasBlackBorder;
 
 namespace {
 
@@ -57,19 +59,6 @@ QList<const QWidget*> shownBy(const QList<const QWidget*>& controls, const QStri
     if (named || pictureOf(control) == picture) found << control;
   }
   return found;
-}
-
-// Whether the control draws a one-pixel black border round the picture it shows.
-bool hasBlackBorder(const QWidget* control) {
-  const QImage shot = const_cast<QWidget*>(control)->grab().toImage();
-  const QRect edge = shot.rect();
-  for (int x = 0; x < edge.width(); ++x) {
-    if (shot.pixelColor(x, 0) != Qt::black || shot.pixelColor(x, edge.height() - 1) != Qt::black) return false;
-  }
-  for (int y = 0; y < edge.height(); ++y) {
-    if (shot.pixelColor(0, y) != Qt::black || shot.pixelColor(edge.width() - 1, y) != Qt::black) return false;
-  }
-  return true;
 }
 
 }  // namespace
