@@ -247,7 +247,7 @@ int differingPixels(const QImage& a, const QImage& b) {
 // pictures whose words hold one draw all their words in the full Kai face, the title as much as 爲 and the
 // characters beside it. Their ink is the full Kai face's own, to a pixel in fifty; in the AR PL face one in ten
 // or more would differ.
-TEST(PictureCatalogue, WordsBeside爲AreAllInTheFullKaiFace) {
+TEST(PictureCatalogue, WordsBesideAGlyphTheArPlKaiLacksAreInTheFullKaiFace) {
   const struct {
     const char* picture;
     QRect area;  // in the design's pixels, holding these words alone
