@@ -16,9 +16,10 @@ constexpr int kNumberBoxWidth = 975;
 constexpr int kTitleBoxLeft = 2880;
 constexpr int kTitleBoxWidth = 4095;
 
-// Five lines of text and their shadow 15 twips lower must end inside the red frame: 22 pixels a line, not the
-// Kai face's own spacing.
-constexpr int kTextPitch = 22;
+// Five lines of text and their shadow 15 twips lower must end a few pixels inside the red frame: a line every 21
+// pixels, the face's own size, rather than its taller natural spacing. The face's ink falls a pixel or two short
+// of its size, so the lines still stand apart; at 22 the last line's shadow met the frame.
+constexpr int kTextPitch = 21;
 
 }  // namespace
 

@@ -403,9 +403,9 @@ void drawHandLines(QPainter& painter, const Hand& hand, double height) {
 }
 
 // The legend at the top left: a whorl over "此紋爲" "渦紋" and a loop over "其他爲" "流線紋", each pair written in
-// columns that read from the right.
+// columns that read from the right, in the full Kai face, which has their 爲 in the design of its neighbours.
 void drawLegend(QPainter& painter, bool female) {
-  const QFont font = designFont(標楷體, pixelPoints(18));
+  const QFont font = fullKaiFont(pixelPoints(18));
   constexpr double kPitch = 20;
   struct Group {
     double left;

@@ -36,8 +36,10 @@ constexpr double kRadius = 96;
 const QRectF kPieBox(kCentre.x() - kRadius, kCentre.y() - kRadius, 2 * kRadius, 2 * kRadius);
 
 // One font for names and shares, around the pie and in the legend alike, in the face of the title: each further
-// font is a font engine more to load before the menu's first frame. The Kai face's own figures suit its words.
-QFont labelFont() { return designFont(標楷體, pixelPoints(15)); }
+// font is a font engine more to load before the menu's first frame. The face is the full Kai face, for the 爲 of
+// "修爲": the AR PL Kai face would take that one character from it all the same, so the first frame opens no face
+// more for it. Its own figures suit its words.
+QFont labelFont() { return fullKaiFont(pixelPoints(15)); }
 
 // A slice's name and share outside the rim, joined to the slice by a short leader, on the side the slice faces;
 // middle is the angle of the slice's middle, in radians clockwise from twelve o'clock.
@@ -115,8 +117,8 @@ QImage drawPieChart(QSize size) {
   QPainter painter(&image);
   prepare(painter);
 
-  drawCentredText(painter, QRectF(0, 4, 380, 28), QStringLiteral("百份比分析圖"),
-                  designFont(標楷體, pixelPoints(18), true), Qt::black);
+  drawCentredText(painter, QRectF(0, 4, 380, 28), QStringLiteral("百份比分析圖"), fullKaiFont(pixelPoints(18), true),
+                  Qt::black);
 
   // A soft shadow lifts the pie off the panel.
   painter.setPen(Qt::NoPen);

@@ -9,6 +9,8 @@
 
 namespace tk::pictures::detail {
 
+QFont fullKaiFont(double points, bool bold) { return designFont(QStringLiteral("TW-Kai"), points, bold); }
+
 QImage blankImage(QSize size, const QColor& fill) {
   const qreal ratio = DrawingRatio::current();
   QImage image(ratio == 1 ? size : (QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);

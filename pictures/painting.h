@@ -16,6 +16,12 @@ namespace tk::pictures::detail {
 // The face of Latin letters and figures, which the CJK fonts draw poorly at small sizes.
 inline const QString kLatinFace = QStringLiteral("DejaVu Sans");
 
+// The full CNS Kai face "TW-Kai" at the size in points. The AR PL Kai face lacks a few characters of the pictures'
+// words (爲 among them), which Qt's fallback then takes from this face, a lighter and smaller design among its
+// neighbours: a picture whose words hold such a character draws all its words in this face, so that they read as
+// one hand. It holds every character of the pictures' words, Latin figures and the per cent sign included.
+QFont fullKaiFont(double points, bool bold = false);
+
 // An image of the given size in the design's pixels filled with the colour (transparent by default), ready for a
 // QPainter. Drawn for a high-density screen (see DrawingRatio) it holds that many device pixels to each of them,
 // and a painter on it still speaks in the design's pixels.

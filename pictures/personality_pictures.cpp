@@ -19,7 +19,6 @@ namespace {
 // The full CNS Kai face draws these texts: its characters are 24 pixels apart and their dark ink about 22 high at
 // 24 pixels, the measure the pictures were made to, and it holds every character of them (爲 and 着 among them) in
 // one style.
-const QString kTextFace = QStringLiteral("TW-Kai");
 constexpr int kTextPixels = 24;
 constexpr int kLineHeight = 22;
 constexpr int kInkAboveBaseline = 18;
@@ -29,7 +28,7 @@ QImage drawTextPicture(QSize size, const QStringList& lines) {
   QImage image = blankImage(size, palette::kPanelYellow);
   QPainter painter(&image);
   prepare(painter);
-  const QFont font = designFont(kTextFace, pixelPoints(kTextPixels));
+  const QFont font = fullKaiFont(pixelPoints(kTextPixels));
   const QFontMetricsF metrics(font);
   const auto count = static_cast<int>(lines.size());
   if (count == 0) return image;

@@ -119,6 +119,35 @@ class NumerologyTest : public QObject {
     QVERIFY(n->數理說明2->Top() + n->數理說明2->Height() <= 120 + 3135);
   }
 
+  // Every text ends a few pixels above the red frame below it, as the panel is seen: the grey shadow under its
+  // last line included. A woman is shown the longest texts, her lines after those of 7, 17, 23 and 29.
+  void textsEndAFewPixelsAboveTheFrame() {
+    JudgmentSection s;
+    QVERIFY(start(s));
+    s.choose(Sex::Woman);
+    NumerologyPanel* n = s.numerology;
+    const QRgb panelYellow = qRgb(255, 250, 177);
+    for (int number = 1; number <= 81; ++number) {
+      judge(s, 3, QString::number(number));
+      const QImage seen = n->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QRect text = n->數理說明->geometry() | n->數理說明2->geometry();
+      // The frame's first row, down the bare column left of the text.
+      int frameTop = text.top();
+      while (frameTop < seen.height() && seen.pixel(text.left() - 6, frameTop) == panelYellow) ++frameTop;
+      int lastInk = frameTop - 1;
+      const auto rowIsBare = [&](int y) {
+        for (int x = text.left(); x <= text.right(); ++x) {
+          if (seen.pixel(x, y) != panelYellow) return false;
+        }
+        return true;
+      };
+      while (lastInk > text.top() && rowIsBare(lastInk)) --lastInk;
+      QVERIFY(lastInk > text.top());
+      QVERIFY2(frameTop - 1 - lastInk >= 3,
+               qPrintable(QStringLiteral("%1: %2 bare rows above the frame").arg(number).arg(frameTop - 1 - lastInk)));
+    }
+  }
+
   // The oval only marks the picker it rings: a click there judges the grid as it stands now.
   void theOvalLetsTheClicksThroughToItsPicker() {
     JudgmentSection s;

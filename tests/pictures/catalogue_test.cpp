@@ -5,9 +5,12 @@
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "pictures/fonts.h"
 
@@ -139,6 +142,88 @@ TEST(PictureCatalogue, DesignFontsResolveToTheArPlFontsAndDraw爲) {
       }
     }
     EXPECT_EQ(glyphs, 2);
+  }
+}
+
+// How dark a pixel reads over white: its alpha times the darkness of its colour, 0 to 1.
+double darkness(QRgb pixel) { return qAlpha(pixel) / 255.0 * (255 - qGray(pixel)) / 255.0; }
+
+// The dark pixels of an area of the image (in its own pixels), cut to their bounding box: the shape of the words
+// there, whatever ground lies beneath them.
+QImage inkShape(const QImage& img, const QRect& area) {
+  QRect bounds;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (darkness(img.pixel(x, y)) > 0.5) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  QImage shape(bounds.size(), QImage::Format_Grayscale8);
+  for (int y = 0; y < bounds.height(); ++y) {
+    for (int x = 0; x < bounds.width(); ++x) {
+      shape.setPixel(x, y, darkness(img.pixel(bounds.topLeft() + QPoint(x, y))) > 0.5 ? 0xffffffff : 0xff000000);
+    }
+  }
+  return shape;
+}
+
+// The words drawn alone in the font, black on the ground, for a screen of the ratio.
+QImage drawnAlone(const QString& words, const QFont& font, qreal ratio, const QColor& ground) {
+  const QSize size(static_cast<int>(words.size()) * font.pixelSize() + 8, font.pixelSize() * 2);
+  QImage img(size * ratio, QImage::Format_ARGB32);
+  img.setDevicePixelRatio(ratio);
+  img.fill(ground);
+  QPainter painter(&img);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QPointF(4, font.pixelSize()), words);
+  return img;
+}
+
+// The pixels in which two shapes differ, laid over each other at their top left corners; a pixel of one shape
+// beyond the other's counts.
+int differingPixels(const QImage& a, const QImage& b) {
+  int differing = 0;
+  for (int y = 0; y < std::max(a.height(), b.height()); ++y) {
+    for (int x = 0; x < std::max(a.width(), b.width()); ++x) {
+      const bool inA = a.rect().contains(x, y) && qGray(a.pixel(x, y)) > 128;
+      const bool inB = b.rect().contains(x, y) && qGray(b.pixel(x, y)) > 128;
+      differing += inA != inB;
+    }
+  }
+  return differing;
+}
+
+// The AR PL Kai face lacks 爲, which a lighter and smaller Kai design would stand in for among its neighbours: the
+// pictures whose words hold one draw all their words in the full Kai face, the title as much as 爲 and the
+// characters beside it. Their ink is the full Kai face's own, to a pixel in fifty; in the AR PL face one in ten
+// or more would differ.
+TEST(PictureCatalogue, WordsBesideAGlyphTheArPlKaiLacksAreInTheFullKaiFace) {
+  const struct {
+    const char* picture;
+    QRect area;  // in the design's pixels, holding these words alone
+    const char* words;
+    int pixels;
+    bool bold;
+  } cases[] = {
+      {"Image11", {120, 4, 140, 28}, "百份比分析圖", 18, true},  // the title
+      {"Image11", {404, 214, 40, 24}, "修爲", 15, false},        // in the legend
+      {"Image11", {24, 182, 34, 22}, "修爲", 15, false},         // beside its slice
+      {"男性指紋", {38, 84, 20, 20}, "紋", 18, false},           // the column 此紋爲
+      {"女性指紋", {108, 84, 20, 20}, "他", 18, false},          // the column 其他爲
+  };
+  for (const auto& c : cases) {
+    for (const qreal ratio : {1.0, 2.0}) {
+      SCOPED_TRACE(std::string(c.picture) + " " + c.words + " at ratio " + std::to_string(ratio));
+      const QImage drawing = image(QString::fromUtf8(c.picture), ratio);
+      const QRect area(c.area.topLeft() * ratio, c.area.size() * ratio);
+      const QImage drawn = inkShape(drawing, area);
+      ASSERT_FALSE(drawn.isNull());
+      const QFont fullKai = tk::designFont(QStringLiteral("TW-Kai"), tk::pixelPoints(c.pixels), c.bold);
+      const QImage alone = drawnAlone(QString::fromUtf8(c.words), fullKai, ratio, drawing.pixelColor(area.topLeft()));
+      EXPECT_LE(differingPixels(drawn, inkShape(alone, alone.rect())), drawn.width() * drawn.height() / 50);
+    }
   }
 }
 
