@@ -54,4 +54,13 @@ void HandExplanationPanel::showPattern(const QString& explanation) {
 
 void HandExplanationPanel::clearPattern() { 指紋解說->setCaption(QString()); }
 
+void HandExplanationPanel::hideExplanations() {
+  for (QWidget* explanation : std::initializer_list<QWidget*>{手相解說, 指甲解說, 指紋解說}) explanation->hide();
+}
+
+void HandExplanationPanel::bringOut(QWidget* explanation) {
+  explanation->show();
+  explanation->raise();
+}
+
 }  // namespace tk

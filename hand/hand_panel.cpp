@@ -70,22 +70,20 @@ void HandPanel::手相分析窗_MouseMove() {
 }
 
 void HandPanel::手相功能_Click(int index) {
+  HandExplanationPanel* 解說窗 = window_->手相解說窗;
   const std::array<Tab, 3> rows = tabs();
   // The explanation panel itself keeps its visibility: only the hovers show it, and closing the section hides it.
-  for (const Tab& tab : rows) {
-    tab.subPanel->hide();
-    tab.explanation->hide();
-  }
+  for (const Tab& tab : rows) tab.subPanel->hide();
+  解說窗->hideExplanations();
   window_->指紋解說窗->hide();
   if (手相功能圖->isHidden()) 手相功能圖->show();
   手相功能圖->setLeft(手相功能[index]->Left() - 300);
 
   for (const Tab& tab : rows) {
     if (tab.label != 手相功能[index]) continue;
-    for (QWidget* control : {tab.subPanel, tab.explanation}) {
-      control->show();
-      control->raise();
-    }
+    tab.subPanel->show();
+    tab.subPanel->raise();
+    解說窗->bringOut(tab.explanation);
   }
 }
 
