@@ -4,6 +4,7 @@
 
 #include <QtTest>
 #include <algorithm>
+#include <optional>
 
 #include "judgments/judgment_section_fixture.h"
 #include "judgments/tables/attribute_explanations.h"
@@ -96,36 +97,23 @@ PanelDrawing framing(const QImage& shot) {
     std::sort(places.begin(), places.end());
     return places[places.size() / 2];
   };
+  // The first red pixel met on a walk of `length` steps from `from`, if any.
+  const auto firstRed = [&shot](QPoint from, QPoint step, int length) -> std::optional<QPoint> {
+    for (int i = 0; i < length; ++i) {
+      if (isRed(shot.pixelColor(from + i * step))) return from + i * step;
+    }
+    return std::nullopt;
+  };
   const int w = shot.width();
   const int h = shot.height();
   QList<int> lefts, rights, tops, bottoms;
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      if (isRed(shot.pixelColor(x, y))) {
-        lefts << x;
-        break;
-      }
-    }
-    for (int x = w - 1; x >= 0; --x) {
-      if (isRed(shot.pixelColor(x, y))) {
-        rights << x;
-        break;
-      }
-    }
+    if (const auto p = firstRed({0, y}, {1, 0}, w)) lefts << p->x();
+    if (const auto p = firstRed({w - 1, y}, {-1, 0}, w)) rights << p->x();
   }
   for (int x = 0; x < w; ++x) {
-    for (int y = 0; y < h; ++y) {
-      if (isRed(shot.pixelColor(x, y))) {
-        tops << y;
-        break;
-      }
-    }
-    for (int y = h - 1; y >= 0; --y) {
-      if (isRed(shot.pixelColor(x, y))) {
-        bottoms << y;
-        break;
-      }
-    }
+    if (const auto p = firstRed({x, 0}, {0, 1}, h)) tops << p->y();
+    if (const auto p = firstRed({x, h - 1}, {0, -1}, h)) bottoms << p->y();
   }
   PanelDrawing d;
   d.frame = QRect(QPoint(median(lefts), median(tops)), QPoint(median(rights), median(bottoms)));
