@@ -39,7 +39,7 @@ FeatureMenu::FeatureMenu(主視窗* window)
 
   Image11 = makeImage(this, QStringLiteral("Image11"), -1, {2880, 3000, 7395, 4665}, QStringLiteral("Image11"));
 
-  const QFont entryFont = designFont(新細明體, 15.75, true);
+  const QFont entryFont = designFont(新細明體, 15.75, FontWeight::Bold);
   Label4 =
       makeLabel(this, QStringLiteral("Label4"), -1, {480, 3000, 15, 15}, entryFont, QStringLiteral("影響人生比例"));
 

@@ -50,10 +50,11 @@ constexpr int kStepsPitch = 18;
   new Shape(this, QStringLiteral("Shape1"), -1, {360, 240, 6255, 4935},
             {.borderWidth = 3, .borderColor = palette::kDesignRed});
   // Two columns of characters, read down the left one and then down the right one.
-  Label2 = makeLabel(this, QStringLiteral("Label2"), -1, {6840, 1800, 240, 240}, designFont(新細明體, 12, true),
-                     QStringLiteral("若 表\r\n本 示\r\n程 此\r\n式 字\r\n所 為\r\n輸 簡\r\n入 體\r\n"
-                                    "的 字\r\n文 本\r\n字 軟\r\n無 體\r\n法 不\r\n出 支\r\n現 援"),
-                     {.foreColor = palette::kDesignRed, .linePitch = kColumnPitch});
+  Label2 =
+      makeLabel(this, QStringLiteral("Label2"), -1, {6840, 1800, 240, 240}, designFont(新細明體, 12, FontWeight::Bold),
+                QStringLiteral("若 表\r\n本 示\r\n程 此\r\n式 字\r\n所 為\r\n輸 簡\r\n入 體\r\n"
+                               "的 字\r\n文 本\r\n字 軟\r\n無 體\r\n法 不\r\n出 支\r\n現 援"),
+                {.foreColor = palette::kDesignRed, .linePitch = kColumnPitch});
   Label1[3] = makeLabel(this, QStringLiteral("Label1"), 3, {240, 5400, 240, 240}, font,
                         QStringLiteral("1 : 得知自己姓名的好壞、先要知道自己八字所喜用的神、是(木火土金水)、哪一個"
                                        "\r\n2 : 得知喜用神是哪一個後、查詢 三才中是否是此格局 (並且沒有相剋)"

@@ -74,8 +74,9 @@ SettingsPanel::SettingsPanel(主視窗* window)
     QColor colour;
   } versions[] = {{2, 375, 2100, palette::kLinkGrey}, {0, 360, 2085, QColor(0, 0, 255)}};
   for (const auto& v : versions) {
-    Label1[v.index] = makeLabel(this, QStringLiteral("Label1"), v.index, {v.left, v.top, 600, 240},
-                                designFont(新細明體, 12, true), QStringLiteral("v1.3 版"), {.foreColor = v.colour});
+    Label1[v.index] =
+        makeLabel(this, QStringLiteral("Label1"), v.index, {v.left, v.top, 600, 240},
+                  designFont(新細明體, 12, FontWeight::Bold), QStringLiteral("v1.3 版"), {.foreColor = v.colour});
   }
 }
 

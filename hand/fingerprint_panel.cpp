@@ -29,9 +29,12 @@ constexpr FingerPlace kFingers[] = {
     {{6360, 1440, 555, 855}, {2460, 1440, 555, 855}},
 };
 
+enum class HandOf { Male, Female };
+
 // A hand of the male or the female mode: a panel whose own picture is the hand, its five fingers and its hint.
-PicturePanel* makeHand(QWidget* container, const QString& name, bool female, std::array<Image*, 6>& fingers,
+PicturePanel* makeHand(QWidget* container, const QString& name, HandOf sex, std::array<Image*, 6>& fingers,
                        Label*& hint) {
+  const bool female = sex == HandOf::Female;
   // The hand is the panel's own picture: over it the pointer is over the panel's surface.
   PicturePanel* hand = makePanel(container, name, -1, {2520, 120, 7395, 3510}, kWindowColour);
   hand->setPicture(name);
@@ -69,7 +72,7 @@ void FingerprintPanel::createModes() {
   指紋選圖 = makeImage(this, QStringLiteral("指紋選圖"), -1, {0, 180, 1980, 960}, QStringLiteral("指紋選圖"),
                        PictureSize::Stretched);
 
-  const QFont modeFont = designFont(新細明體, 15.75, true);
+  const QFont modeFont = designFont(新細明體, 15.75, FontWeight::Bold);
   const struct {
     int top;
     const char16_t* caption;
@@ -97,13 +100,13 @@ void FingerprintPanel::createPatterns() {
 }
 
 void FingerprintPanel::createHands() {
-  男性指紋 = makeHand(this, QStringLiteral("男性指紋"), false, 男指選項, 男指紋說明);
+  男性指紋 = makeHand(this, QStringLiteral("男性指紋"), HandOf::Male, 男指選項, 男指紋說明);
   connect(男性指紋, &Control::MouseMove, this, &FingerprintPanel::男性指紋_MouseMove);
   for (int i = 1; i <= 5; ++i) {
     connect(男指選項[i], &Control::Click, this, [this, i] { 男指選項_Click(i); });
     connect(男指選項[i], &Control::MouseMove, this, [this, i] { 男指選項_MouseMove(i); });
   }
-  女性指紋 = makeHand(this, QStringLiteral("女性指紋"), true, 女指選項, 女指紋說明);
+  女性指紋 = makeHand(this, QStringLiteral("女性指紋"), HandOf::Female, 女指選項, 女指紋說明);
   connect(女性指紋, &Control::MouseMove, this, &FingerprintPanel::女性指紋_MouseMove);
   for (int i = 1; i <= 5; ++i) {
     connect(女指選項[i], &Control::Click, this, [this, i] { 女指選項_Click(i); });

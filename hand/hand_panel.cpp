@@ -33,7 +33,7 @@ HandPanel::HandPanel(主視窗* window)
                          PictureSize::Stretched);
   手相功能圖->hide();
 
-  const QFont tabFont = designFont(新細明體, 15.75, true);
+  const QFont tabFont = designFont(新細明體, 15.75, FontWeight::Bold);
   const struct {
     int index, left;
     const char16_t* caption;

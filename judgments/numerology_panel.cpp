@@ -51,8 +51,8 @@ NumerologyPanel::NumerologyPanel(主視窗* window)
   理數半吉圖 = makeStore(this, QStringLiteral("理數半吉圖"), -1, {2400, 3360, 765, 750});
   理數凶圖 = makeStore(this, QStringLiteral("理數凶圖"), -1, {3240, 3360, 765, 750});
 
-  理數劃 = makeLabel(this, QStringLiteral("理數劃"), -1, {750, 415, 15, 15}, designFont(新細明體, 38.25, true), {},
-                     {.foreColor = palette::kDarkGrey});
+  理數劃 = makeLabel(this, QStringLiteral("理數劃"), -1, {750, 415, 15, 15},
+                     designFont(新細明體, 38.25, FontWeight::Bold), {}, {.foreColor = palette::kDarkGrey});
   理數吉凶 = makeImage(this, QStringLiteral("理數吉凶"), -1, {1680, 415, 735, 735}, {});
   數理四字 = makeLabel(this, QStringLiteral("數理四字"), -1, {2760, 415, 15, 15}, designFont(標楷體, 36), {});
   const QFont textFont = designFont(標楷體, 15.75);

@@ -57,7 +57,7 @@ SpiritPanel::SpiritPanel(主視窗* window)
     connect(屬性[i], &Control::MouseMove, this, [this, i] { 屬性_MouseMove(i); });
   }
   數理解說 = makeLabel(this, QStringLiteral("數理解說"), -1, {360, double(kExplanationTop), 75, 240},
-                       designFont(新細明體, 12, true), QString(), {.linePitch = kExplanationPitch});
+                       designFont(新細明體, 12, FontWeight::Bold), QString(), {.linePitch = kExplanationPitch});
   數理解說->setTag(QStringLiteral("0"));
 
   connect(this, &Control::MouseMove, this, &SpiritPanel::數理靈動窗_MouseMove);

@@ -34,7 +34,7 @@ void NamePanel::createEntryArea() {
   createEntryLabels();
   // The notice on simplified characters: a dark grey copy beneath, the red text 15 twips down and to the right.
   const QString notice = QStringLiteral("不支援簡體字");
-  const QFont noticeFont = designFont(新細明體, 12, true);
+  const QFont noticeFont = designFont(新細明體, 12, FontWeight::Bold);
   Label1[5] = makeLabel(姓名分析, QStringLiteral("Label1"), 5, {3960, 4560, 15, 15}, noticeFont, notice,
                         {.foreColor = palette::kDarkGrey});
   Label1[1] = makeLabel(姓名分析, QStringLiteral("Label1"), 1, {3975, 4575, 15, 15}, noticeFont, notice,

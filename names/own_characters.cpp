@@ -75,7 +75,7 @@ void NamePanel::createOwnCharacters() {
   for (int i = 0; i < 5; ++i) {
     新屬性[i] = makeOptionButton(panel, QStringLiteral("新屬性"), i,
                                  {double(elements[i].left), double(elements[i].top), 615, 255},
-                                 designFont(新細明體, 12, true), QString::fromUtf16(elements[i].caption));
+                                 designFont(新細明體, 12, FontWeight::Bold), QString::fromUtf16(elements[i].caption));
     新屬性[i]->setBackColor(palette::kPanelYellow);
   }
 

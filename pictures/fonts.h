@@ -12,7 +12,10 @@ inline const QString 新細明體 = QStringLiteral("新細明體");
 // A font of the design's face at its size in points (12 pt = 16 px at 96 dpi), made with the real family name of
 // the face on this system: 標楷體 is "AR PL UKai TW", 新細明體 "AR PL UMing TW"; any other face is taken as named.
 // Characters the AR PL faces lack (爲 among them) come from Qt's font fallback, which finds them in "TW-Kai".
-QFont designFont(const QString& face, double points, bool bold = false);
+// Whether a font is drawn bold: the few bold words of the design (menu entries, tabs, the pictures' titles).
+enum class FontWeight { Regular, Bold };
+
+QFont designFont(const QString& face, double points, FontWeight weight = FontWeight::Regular);
 
 // The points of a size that a picture gives in pixels: pictures are drawn pixel for pixel.
 constexpr double pixelPoints(double pixels) { return pixels * 72.0 / 96.0; }

@@ -117,8 +117,8 @@ QImage drawPieChart(QSize size) {
   QPainter painter(&image);
   prepare(painter);
 
-  drawCentredText(painter, QRectF(0, 4, 380, 28), QStringLiteral("百份比分析圖"), fullKaiFont(pixelPoints(18), true),
-                  Qt::black);
+  drawCentredText(painter, QRectF(0, 4, 380, 28), QStringLiteral("百份比分析圖"),
+                  fullKaiFont(pixelPoints(18), FontWeight::Bold), Qt::black);
 
   // A soft shadow lifts the pie off the panel.
   painter.setPen(Qt::NoPen);

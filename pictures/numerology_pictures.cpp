@@ -22,7 +22,7 @@ QImage drawPicker(QSize size, const QString& grid, const QColor& colour) {
   QImage image = blankImage(size, palette::kPanelYellow);
   QPainter painter(&image);
   prepare(painter);
-  const QFont font = designFont(標楷體, pixelPoints(19), true);
+  const QFont font = designFont(標楷體, pixelPoints(19), FontWeight::Bold);
   const qreal half = size.height() / 2.0;
   drawCentredText(painter, QRectF(0, 1, size.width(), half - 1), grid.left(1), font, colour);
   drawCentredText(painter, QRectF(0, half, size.width(), half - 1), grid.mid(1, 1), font, colour);
@@ -72,7 +72,7 @@ QImage drawSeal(QSize size, const QString& words) {
   const QRectF field = stamp.adjusted(count > 1 ? 4.5 : 6, 5, count > 1 ? -4.5 : -6, -5);
   const qreal gap = 5;
   const qreal cellWidth = (field.width() - gap * (count - 1)) / count;
-  const QFont font = designFont(標楷體, pixelPoints(40), true);
+  const QFont font = designFont(標楷體, pixelPoints(40), FontWeight::Bold);
   painter.setPen(QPen(red, 0.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.setBrush(red);
   for (qsizetype i = 0; i < count; ++i) {

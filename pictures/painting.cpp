@@ -9,7 +9,7 @@
 
 namespace tk::pictures::detail {
 
-QFont fullKaiFont(double points, bool bold) { return designFont(QStringLiteral("TW-Kai"), points, bold); }
+QFont fullKaiFont(double points, FontWeight weight) { return designFont(QStringLiteral("TW-Kai"), points, weight); }
 
 QImage blankImage(QSize size, const QColor& fill) {
   const qreal ratio = DrawingRatio::current();
@@ -113,8 +113,8 @@ QImage drawWords(QSize size, const QString& words, const QColor& colour) {
   QImage image = blankImage(size, palette::kPanelYellow);
   QPainter painter(&image);
   prepare(painter);
-  drawCentredText(painter, QRectF(QPointF(0, 0), QSizeF(size)), words, designFont(標楷體, pixelPoints(18), true),
-                  colour);
+  drawCentredText(painter, QRectF(QPointF(0, 0), QSizeF(size)), words,
+                  designFont(標楷體, pixelPoints(18), FontWeight::Bold), colour);
   return image;
 }
 

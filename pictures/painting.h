@@ -20,7 +20,7 @@ inline const QString kLatinFace = QStringLiteral("DejaVu Sans");
 // words (爲 among them), which Qt's fallback then takes from this face, a lighter and smaller design among its
 // neighbours: a picture whose words hold such a character draws all its words in this face, so that they read as
 // one hand. It holds every character of the pictures' words, Latin figures and the per cent sign included.
-QFont fullKaiFont(double points, bool bold = false);
+QFont fullKaiFont(double points, FontWeight weight = FontWeight::Regular);
 
 // An image of the given size in the design's pixels filled with the colour (transparent by default), ready for a
 // QPainter. Drawn for a high-density screen (see DrawingRatio) it holds that many device pixels to each of them,

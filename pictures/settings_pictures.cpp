@@ -21,8 +21,8 @@ void drawExitSign(QPainter& painter) {
   painter.setPen(QPen(kDarkGreen, 1));
   painter.setBrush(QColor(0, 150, 64));
   painter.drawRoundedRect(QRectF(15.5, 2.5, 36, 13), 2, 2);
-  drawCentredText(painter, QRectF(16, 3, 35, 12), QStringLiteral("EXIT"), designFont(kLatinFace, pixelPoints(10), true),
-                  Qt::white);
+  drawCentredText(painter, QRectF(16, 3, 35, 12), QStringLiteral("EXIT"),
+                  designFont(kLatinFace, pixelPoints(10), FontWeight::Bold), Qt::white);
 }
 
 void drawClosedDoor(QPainter& painter) {
@@ -119,7 +119,7 @@ void paintOpenButton(QPainter& painter, bool pressed) {
   }
   const QPointF shift = pressed ? QPointF(1, 1) : QPointF(0, 0);
   drawGlobe(painter, QPointF(19.5, 24) + shift, 13);
-  const QFont font = designFont(標楷體, pixelPoints(19), true);
+  const QFont font = designFont(標楷體, pixelPoints(19), FontWeight::Bold);
   const QColor ink(0, 40, 130);
   drawCentredText(painter, QRectF(QPointF(37, 3) + shift, QSizeF(26, 21)), QStringLiteral("開"), font, ink);
   drawCentredText(painter, QRectF(QPointF(37, 24) + shift, QSizeF(26, 21)), QStringLiteral("啟"), font, ink);

@@ -205,13 +205,13 @@ TEST(PictureCatalogue, WordsBesideAGlyphTheArPlKaiLacksAreInTheFullKaiFace) {
     QRect area;  // in the design's pixels, holding these words alone
     const char* words;
     int pixels;
-    bool bold;
+    tk::FontWeight weight;
   } cases[] = {
-      {"Image11", {120, 4, 140, 28}, "百份比分析圖", 18, true},  // the title
-      {"Image11", {404, 214, 40, 24}, "修爲", 15, false},        // in the legend
-      {"Image11", {24, 182, 34, 22}, "修爲", 15, false},         // beside its slice
-      {"男性指紋", {38, 84, 20, 20}, "紋", 18, false},           // the column 此紋爲
-      {"女性指紋", {108, 84, 20, 20}, "他", 18, false},          // the column 其他爲
+      {"Image11", {120, 4, 140, 28}, "百份比分析圖", 18, tk::FontWeight::Bold},  // the title
+      {"Image11", {404, 214, 40, 24}, "修爲", 15, tk::FontWeight::Regular},      // in the legend
+      {"Image11", {24, 182, 34, 22}, "修爲", 15, tk::FontWeight::Regular},       // beside its slice
+      {"男性指紋", {38, 84, 20, 20}, "紋", 18, tk::FontWeight::Regular},         // the column 此紋爲
+      {"女性指紋", {108, 84, 20, 20}, "他", 18, tk::FontWeight::Regular},        // the column 其他爲
   };
   for (const auto& c : cases) {
     for (const qreal ratio : {1.0, 2.0}) {
@@ -220,7 +220,7 @@ TEST(PictureCatalogue, WordsBesideAGlyphTheArPlKaiLacksAreInTheFullKaiFace) {
       const QRect area(c.area.topLeft() * ratio, c.area.size() * ratio);
       const QImage drawn = inkShape(drawing, area);
       ASSERT_FALSE(drawn.isNull());
-      const QFont fullKai = tk::designFont(QStringLiteral("TW-Kai"), tk::pixelPoints(c.pixels), c.bold);
+      const QFont fullKai = tk::designFont(QStringLiteral("TW-Kai"), tk::pixelPoints(c.pixels), c.weight);
       const QImage alone = drawnAlone(QString::fromUtf8(c.words), fullKai, ratio, drawing.pixelColor(area.topLeft()));
       EXPECT_LE(differingPixels(drawn, inkShape(alone, alone.rect())), drawn.width() * drawn.height() / 50);
     }

@@ -434,7 +434,7 @@ class ControlsTest : public QObject {
     const auto labelInk = [&](bool bold) {
       QWidget container;
       Label label(&container, QStringLiteral("Label1"), 1, {});
-      label.setFont(designFont(新細明體, 12, bold));
+      label.setFont(designFont(新細明體, 12, bold ? FontWeight::Bold : FontWeight::Regular));
       label.setBackColor(Qt::white);
       label.setAutoSize(true);
       label.setCaption(dense);
@@ -443,7 +443,7 @@ class ControlsTest : public QObject {
     QImage madeUp(64, 32, QImage::Format_RGB32);
     madeUp.fill(Qt::white);
     QPainter painter(&madeUp);
-    painter.setFont(designFont(新細明體, 12, true));
+    painter.setFont(designFont(新細明體, 12, FontWeight::Bold));
     painter.drawText(QPointF(0, QFontMetricsF(painter.font()).ascent()), dense);
     painter.end();
 
