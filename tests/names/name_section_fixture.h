@@ -1,6 +1,7 @@
 #pragma once
 // A started main window with the name section open, and the ways a user reaches it: pointer events through the
 // window (so rings and covers take what lies under them), keys and typed characters into a box.
+#include <QAbstractItemView>
 #include <QtTest>
 
 #include "app/feature_menu.h"
@@ -30,6 +31,14 @@ class NameSection : public StartedWindow {
     box->setFocus();
     box->selectAll();
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text, {});
+  }
+
+  // Chooses an item from the list of the combo box, as the user does: the list opens and the item is taken.
+  static void choose(ComboBox* combo, const QString& item) {
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    view->setCurrentIndex(combo->model()->index(combo->findText(item), 0));
+    QTest::keyClick(view, Qt::Key_Return);
   }
 
   // Chooses a sex and fills the four boxes through their texts, each raising its Change.

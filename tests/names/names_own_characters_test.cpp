@@ -15,14 +15,6 @@ using tk::testing::NameSection;
 
 namespace {
 
-// Chooses an item from the list of the combo box, as the user does: the list opens and the item is taken.
-void choose(tk::ComboBox* combo, const QString& item) {
-  combo->showPopup();
-  QAbstractItemView* view = combo->view();
-  view->setCurrentIndex(combo->model()->index(combo->findText(item), 0));
-  QTest::keyClick(view, Qt::Key_Return);
-}
-
 // The name section with the panel of the user's own characters open.
 struct OwnCharacters : NameSection {
   bool openPanel() {
@@ -39,7 +31,7 @@ struct OwnCharacters : NameSection {
   // Saves 隹 with 8 strokes, as the user does, when the save cannot succeed: the one message it gives has the
   // title and says the character was not saved.
   void saveRefused(const QString& title) {
-    choose(panel->新筆劃, QStringLiteral("8畫"));
+    NameSection::choose(panel->新筆劃, QStringLiteral("8畫"));
     NameSection::type(panel->新增字, QStringLiteral("隹"));
     click(panel->新增儲存);
     QCOMPARE(system.messageBox.messages.size(), 1);
@@ -65,7 +57,7 @@ class NamesOwnCharactersTest : public QObject {
     NamePanel* p = s.panel;
     QVERIFY(!s.window->字庫.lookup(k隹) && !s.window->字庫.lookup(k兙));
 
-    choose(p->新筆劃, QStringLiteral("8畫"));
+    NameSection::choose(p->新筆劃, QStringLiteral("8畫"));
     QCOMPARE(p->新筆劃->Tag(), QStringLiteral("8"));
     NameSection::type(p->新增字, k隹);
     s.click(p->新屬性[1]);
@@ -83,7 +75,7 @@ class NamesOwnCharactersTest : public QObject {
     QVERIFY(!p->新增儲存->isEnabled());
 
     // Without an element; the list's largest count.
-    choose(p->新筆劃, QStringLiteral("31畫"));
+    NameSection::choose(p->新筆劃, QStringLiteral("31畫"));
     QCOMPARE(p->新筆劃->Tag(), QStringLiteral("31"));
     NameSection::type(p->新增字, k兙);
     s.click(p->新增儲存);
@@ -114,7 +106,7 @@ class NamesOwnCharactersTest : public QObject {
   void builtInCharacterIsRefused() {
     OwnCharacters s;
     QVERIFY(s.openPanel());
-    choose(s.panel->新筆劃, QStringLiteral("4畫"));
+    NameSection::choose(s.panel->新筆劃, QStringLiteral("4畫"));
     NameSection::type(s.panel->新增字, QStringLiteral("王"));
     QCOMPARE(s.system.messageBox.messages.size(), 1);
     QCOMPARE(s.system.messageBox.messages[0].text, QStringLiteral("程式內或記錄檔案內，已經有此 [王] 字，無法新增"));
@@ -142,7 +134,7 @@ class NamesOwnCharactersTest : public QObject {
     QVERIFY(s.openPanel());
     if (!typed.isEmpty()) NameSection::type(s.panel->新增字, typed);
     QVERIFY(!s.panel->新增儲存->isEnabled());
-    if (!strokes.isEmpty()) choose(s.panel->新筆劃, strokes);
+    if (!strokes.isEmpty()) NameSection::choose(s.panel->新筆劃, strokes);
     QCOMPARE(s.panel->新增儲存->isEnabled(), enabled);
     QVERIFY(s.system.messageBox.messages.isEmpty());
   }
@@ -216,7 +208,7 @@ class NamesOwnCharactersTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(others) == others.size());
     file.close();
 
-    choose(s.panel->新筆劃, QStringLiteral("8畫"));
+    NameSection::choose(s.panel->新筆劃, QStringLiteral("8畫"));
     NameSection::type(s.panel->新增字, k隹);
     QVERIFY(s.system.messageBox.messages.isEmpty());
     s.click(s.panel->新增儲存);

@@ -234,8 +234,7 @@ class NamesTypingTest : public QObject {
     NameSection s;
     QVERIFY(s.open());
     s.click(s.panel->新增功能);
-    s.panel->新筆劃->setText(QStringLiteral("8畫"));
-    emit s.panel->新筆劃->Click();
+    NameSection::choose(s.panel->新筆劃, QStringLiteral("8畫"));
     QCOMPARE(focusName(), QStringLiteral("新增字"));
     compose(QStringLiteral("隹"));
     QVERIFY(!s.panel->新增儲存->isEnabled());
