@@ -5,8 +5,9 @@
 //   <ms until its window is mapped> <ms until the window's pixel (X, Y) shows the colour> <VmRSS kB> <VmHWM kB>
 //   <private kB>
 // the memory read half a second after that first frame; private memory is the process's own pages (Private_Clean
-// and Private_Dirty of /proc/<pid>/smaps_rollup), which shared libraries and font files do not count in. Then it ends
-// the program. Used by bench/startup.sh.
+// and Private_Dirty of /proc/<pid>/smaps_rollup). Pages of a shared library or a font file count in as
+// Private_Clean while no other process maps them, so a face that only this program opens counts the pages it reads.
+// Then it ends the program. Used by bench/startup.sh.
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
