@@ -90,9 +90,7 @@ QImage drawCloseButton(QSize size) {
   const QColor light(240, 110, 110);
   painter.fillRect(QRect(1, 1, 19, 1), light);
   painter.fillRect(QRect(1, 1, 1, 19), light);
-  painter.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap));
-  painter.drawLine(QPointF(6, 6), QPointF(15, 15));
-  painter.drawLine(QPointF(15, 6), QPointF(6, 15));
+  drawCross(painter, QRectF(QPointF(6, 6), QPointF(15, 15)), QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap));
   return image;
 }
 

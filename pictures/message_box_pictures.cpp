@@ -21,9 +21,7 @@ QImage drawCriticalIcon(QSize size) {
   painter.drawEllipse(QPointF(16.5, 16.5), 15, 15);
   painter.setBrush(QColor(255, 0, 0));
   painter.drawEllipse(QPointF(15, 15), 15, 15);
-  painter.setPen(QPen(Qt::white, 4.2, Qt::SolidLine, Qt::FlatCap));
-  painter.drawLine(QPointF(8.7, 8.7), QPointF(21.3, 21.3));
-  painter.drawLine(QPointF(21.3, 8.7), QPointF(8.7, 21.3));
+  drawCross(painter, QRectF(QPointF(8.7, 8.7), QPointF(21.3, 21.3)), QPen(Qt::white, 4.2, Qt::SolidLine, Qt::FlatCap));
   return image;
 }
 

@@ -39,6 +39,12 @@ void drawPixelFrame(QPainter& painter, const QRect& box, const QColor& topLeft, 
   painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), bottomRight);
 }
 
+void drawCross(QPainter& painter, const QRectF& box, const QPen& pen) {
+  painter.setPen(pen);
+  painter.drawLine(box.topLeft(), box.bottomRight());
+  painter.drawLine(box.topRight(), box.bottomLeft());
+}
+
 void drawCentredText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& colour,
                      Qt::Alignment across) {
   const QFontMetricsF metrics(font);

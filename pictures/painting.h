@@ -57,6 +57,9 @@ void scaleToCanvas(QPainter& painter, QSize pictureSize, QSize canvas);
 // high-density screen.
 void drawPixelFrame(QPainter& painter, const QRect& box, const QColor& topLeft, const QColor& bottomRight);
 
+// The cross of a close or error sign: the two diagonals of the box, in the pen.
+void drawCross(QPainter& painter, const QRectF& box, const QPen& pen);
+
 // Draws the text so that its ink is centred in the box, upright always and across unless told to hug the left or
 // right edge; the baseline lands on a whole pixel so strokes stay crisp.
 void drawCentredText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& colour,
